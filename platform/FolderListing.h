@@ -1,0 +1,41 @@
+#pragma once
+// Listing a folder's files through a mask, and the small file-system queries
+// the program needs. Paths and names are the file system's own bytes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// True when name matches one wildcard pattern: '*' any run of characters,
+// '?' any one character, nothing else special; letter case ignored (also for
+// Cyrillic, names and pattern taken as UTF-8 where they are valid UTF-8);
+// "*.*" matches every name. A pattern holding '/' or '\' matches nothing.
+// Time is bounded by the product of the two lengths.
+bool matchesPattern(std::string_view patternUtf8, std::string_view name);
+
+// Compares two names ignoring letter case, for the list's sort order and
+// for looking a name up; <0, 0, >0.
+int compareNamesIgnoringCase(std::string_view a, std::string_view b);
+
+// Lists the files of folder that the mask matches. The mask (UTF-8) is split
+// at every ';' into patterns; an empty pattern finds nothing. Listed: regular
+// files and links to regular files whose names do not start with '.'; a name
+// found by two patterns is listed twice. The result is sorted ignoring case,
+// equal names next to each other. Throws IoError when the folder cannot be
+// read (the folder is entered first: a missing one gives "File not found").
+std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8);
+
+// Subfolders of folder (names only) whose names do not start with '.',
+// sorted ignoring case. Links to folders count as folders. Throws IoError.
+std::vector<std::string> listSubfolders(const std::string& folder);
+
+bool directoryExists(const std::string& path);
+// A regular file, or a link to one.
+bool fileExists(const std::string& path);
+
+// folder + "/" + name, without a doubled "/" when folder ends with one.
+std::string joinPath(const std::string& folder, const std::string& name);
+
+} // namespace platform
