@@ -1,0 +1,136 @@
+#include "run/RunCommands.h"
+
+#include "engine/PrRepl.h"
+#include "platform/FolderListing.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace run {
+
+namespace {
+
+// Prompt texts, Windows-1251 bytes.
+
+// "Папка не содержит файлов."
+constexpr std::string_view kEmptyListing =
+    "\xCF\xE0\xEF\xEA\xE0 \xED\xE5 \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 \xF4\xE0\xE9\xEB\xEE\xE2.";
+
+// "Не указан текст поиска."
+constexpr std::string_view kNoFindText =
+    "\xCD\xE5 \xF3\xEA\xE0\xE7\xE0\xED \xF2\xE5\xEA\xF1\xF2 \xEF\xEE\xE8\xF1\xEA\xE0.";
+
+// "Вы находитесь в системной папке." CR LF "Продолжить замену текста?"
+constexpr std::string_view kSystemFolder =
+    "\xC2\xFB \xED\xE0\xF5\xEE\xE4\xE8\xF2\xE5\xF1\xFC \xE2 \xF1\xE8\xF1\xF2\xE5\xEC\xED\xEE\xE9 "
+    "\xEF\xE0\xEF\xEA\xE5.\r\n"
+    "\xCF\xF0\xEE\xE4\xEE\xEB\xE6\xE8\xF2\xFC \xE7\xE0\xEC\xE5\xED\xF3 \xF2\xE5\xEA\xF1\xF2\xE0?";
+
+// "Указан тип файлов *.*" CR LF "Продолжить замену текста?"
+constexpr std::string_view kAllFilesMask =
+    "\xD3\xEA\xE0\xE7\xE0\xED \xF2\xE8\xEF \xF4\xE0\xE9\xEB\xEE\xE2 *.*\r\n"
+    "\xCF\xF0\xEE\xE4\xEE\xEB\xE6\xE8\xF2\xFC \xE7\xE0\xEC\xE5\xED\xF3 \xF2\xE5\xEA\xF1\xF2\xE0?";
+
+// "Выберите файл для замены текста."
+constexpr std::string_view kChooseFile =
+    "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xF4\xE0\xE9\xEB \xE4\xEB\xFF \xE7\xE0\xEC\xE5\xED\xFB "
+    "\xF2\xE5\xEA\xF1\xF2\xE0.";
+
+// Names whose presence in the listing marks a system folder, asked about in this order.
+constexpr std::string_view kSystemFileNames[] = {"boot.ini", "win.ini", "desk.cpl"};
+
+constexpr std::string_view kAllFilesMaskText = "*.*";
+
+// The one-file job on path, with the texts of the current mode and the case
+// option as the controls hold them right now.
+void runJob(RunHost& host, const std::string& path) {
+  const bool caseSensitive = host.caseSensitive();
+  std::string findText;
+  std::string replacementText;
+  if (host.multiline()) {
+    findText = host.memoFindText();
+    replacementText = host.memoReplaceText();
+  } else {
+    findText = host.editFindText();
+    replacementText = host.editReplaceText();
+  }
+  engine::PrRepl(host.textBuffer(), caseSensitive, findText, replacementText, path);
+}
+
+} // namespace
+
+bool Check(RunHost& host) {
+  if (host.fileCount() == 0) {
+    host.showInformation(kEmptyListing);
+    return false;
+  }
+  // Either field will do, whichever mode is on; blanks or line breaks alone
+  // are a find text too.
+  if (host.editFindText().empty() && host.memoFindText().empty()) {
+    host.showInformation(kNoFindText);
+    return false;
+  }
+  for (std::string_view name : kSystemFileNames) {
+    if (host.findName(name) >= 0 && host.askQuestion(kSystemFolder) == Answer::No)
+      return false;
+  }
+  if (host.maskText() == kAllFilesMaskText && host.askQuestion(kAllFilesMask) == Answer::No)
+    return false;
+  return true;
+}
+
+void runAllFiles(RunHost& host) {
+  if (!Check(host))
+    return;
+
+  host.setControlsEnabled(false);
+  host.setBusy(true);
+
+  // Whatever stops the walk (normally a job error), the window gets its
+  // controls back and the list is re-read before the error goes on.
+  std::exception_ptr walkError;
+  try {
+    host.selectFirst();
+    const int count = host.fileCount();
+    for (int pass = 0; pass < count; ++pass) {
+      runJob(host, host.selectedFullPath());
+      host.setSelectedIndex(host.selectedIndex() + 1);
+      host.repaintNow();
+    }
+  } catch (...) {
+    walkError = std::current_exception();
+  }
+
+  host.setControlsEnabled(true);
+  host.setBusy(false);
+
+  try {
+    host.refreshFileList();
+  } catch (...) {
+    // The error that ended the walk is the one the user needs to see: it
+    // names the file that stopped the run.
+    if (!walkError)
+      throw;
+  }
+  if (walkError)
+    std::rethrow_exception(walkError);
+}
+
+void runSelectedFile(RunHost& host) {
+  const std::string path = host.selectedFullPath();
+  if (path.empty() || !platform::fileExists(path)) {
+    host.showInformation(kChooseFile);
+    return;
+  }
+  if (!Check(host))
+    return;
+
+  runJob(host, path);
+
+  const int selected = host.selectedIndex();
+  host.refreshFileList();
+  host.setSelectedIndex(selected);
+}
+
+} // namespace run
