@@ -29,4 +29,9 @@ private:
   std::string path_;
 };
 
+// The settings file's name, and its full path next to the executable at
+// executablePath (the folder part up to and including the last '/').
+inline constexpr const char* kSettingsFileName = "Parloven.ini";
+std::string settingsFilePath(const std::string& executablePath);
+
 } // namespace settings

@@ -1,0 +1,382 @@
+#include "platform/PrivateProfile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+  return true;
+}
+
+enum class Kind { Blank, Comment, Header, Entry };
+
+struct Line {
+  std::size_t begin = 0;  // first byte of the line
+  std::size_t end = 0;    // first byte of its line break (or the end of the contents)
+  std::size_t next = 0;   // first byte of the following line
+  Kind kind = Kind::Blank;
+  std::string_view name;  // header: section name; entry: key
+  bool hasValue = false;  // entry: holds '='
+  std::string_view rawValue;
+  bool inSection = false;       // entry: below some header
+  std::string_view section;     // entry: name of the section it belongs to
+};
+
+// Splits contents into classified lines. Linear in the size of contents.
+std::vector<Line> parseLines(std::string_view contents) {
+  std::vector<Line> lines;
+  std::size_t pos = 0;
+  bool inSection = false;
+  std::string_view section;
+  while (pos < contents.size()) {
+    Line line;
+    line.begin = pos;
+    std::size_t brk = contents.find_first_of("\r\n", pos);
+    if (brk == std::string_view::npos) {
+      line.end = line.next = contents.size();
+    } else {
+      line.end = brk;
+      line.next = brk + 1;
+      if (contents[brk] == '\r' && line.next < contents.size() && contents[line.next] == '\n')
+        ++line.next;
+    }
+    std::string_view text = contents.substr(line.begin, line.end - line.begin);
+    std::string_view body = trimBlanks(text);
+    if (body.empty()) {
+      line.kind = Kind::Blank;
+    } else if (body.front() == ';') {
+      line.kind = Kind::Comment;
+    } else if (body.front() == '[') {
+      line.kind = Kind::Header;
+      std::string_view name = body.substr(1);
+      std::size_t close = name.rfind(']');
+      if (close != std::string_view::npos) name = name.substr(0, close);
+      line.name = trimBlanks(name);
+      inSection = true;
+      section = line.name;
+    } else {
+      line.kind = Kind::Entry;
+      std::size_t eq = body.find('=');
+      if (eq == std::string_view::npos) {
+        line.name = body;
+      } else {
+        line.name = trimBlanks(body.substr(0, eq));
+        line.hasValue = true;
+        line.rawValue = body.substr(eq + 1);
+      }
+      line.inSection = inSection;
+      line.section = section;
+    }
+    lines.push_back(line);
+    pos = line.next;
+  }
+  return lines;
+}
+
+std::string readValue(std::string_view raw) {
+  std::string_view v = trimBlanks(raw);
+  if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
+    v = v.substr(1, v.size() - 2);
+  std::size_t nul = v.find('\0');
+  if (nul != std::string_view::npos) v = v.substr(0, nul);
+  if (v.size() > kProfileValueMax) v = v.substr(0, kProfileValueMax);
+  return std::string(v);
+}
+
+// The part of a value that fits on one line.
+std::string_view storableValue(std::string_view value) {
+  std::size_t cut = value.find_first_of(std::string_view("\r\n\0", 3));
+  return cut == std::string_view::npos ? value : value.substr(0, cut);
+}
+
+bool hasLineBreakOrNul(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool storableSection(std::string_view section) {
+  return !section.empty() && !hasLineBreakOrNul(section) && section.find(']') == std::string_view::npos &&
+         trimBlanks(section) == section;
+}
+
+bool storableKey(std::string_view key) {
+  return !key.empty() && !hasLineBreakOrNul(key) && key.find('=') == std::string_view::npos &&
+         trimBlanks(key) == key && key.front() != ';' && key.front() != '[';
+}
+
+bool entryOf(const Line& line, std::string_view section) {
+  return line.kind == Kind::Entry && line.inSection && sameName(line.section, section);
+}
+
+std::string keyLine(std::string_view key, std::string_view value) {
+  std::string s;
+  s.reserve(key.size() + value.size() + 3);
+  s.append(key).append("=").append(storableValue(value)).append("\r\n");
+  return s;
+}
+
+void endWithLineBreak(std::string& contents) {
+  if (!contents.empty() && contents.back() != '\n' && contents.back() != '\r') contents += "\r\n";
+}
+
+} // namespace
+
+namespace profile {
+
+bool findValue(std::string_view contents, std::string_view section, std::string_view key,
+               std::string& value) {
+  for (const Line& line : parseLines(contents)) {
+    if (entryOf(line, section) && line.hasValue && sameName(line.name, key)) {
+      value = readValue(line.rawValue);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<ProfileEntry> sectionEntries(std::string_view contents, std::string_view section) {
+  std::vector<ProfileEntry> entries;
+  for (const Line& line : parseLines(contents))
+    if (entryOf(line, section) && line.hasValue)
+      entries.push_back({std::string(line.name), readValue(line.rawValue)});
+  return entries;
+}
+
+bool setValue(std::string& contents, std::string_view section, std::string_view key,
+              std::string_view value) {
+  if (!storableSection(section) || !storableKey(key)) return false;
+  const std::vector<Line> lines = parseLines(contents);
+
+  // The key's first entry is replaced in place.
+  for (const Line& line : lines) {
+    if (entryOf(line, section) && line.hasValue && sameName(line.name, key)) {
+      contents.replace(line.begin, line.next - line.begin, keyLine(key, value));
+      return true;
+    }
+  }
+
+  // Otherwise it goes after the last entry of the section's first occurrence.
+  std::size_t i = 0;
+  while (i < lines.size() && !(lines[i].kind == Kind::Header && sameName(lines[i].name, section))) ++i;
+  if (i < lines.size()) {
+    std::size_t after = i;
+    for (std::size_t j = i + 1; j < lines.size() && lines[j].kind != Kind::Header; ++j)
+      if (lines[j].kind == Kind::Entry) after = j;
+    const Line& last = lines[after];
+    std::string insert = keyLine(key, value);
+    if (last.next == last.end) insert.insert(0, "\r\n");  // the file's last line, without a break
+    contents.insert(last.next, insert);
+    return true;
+  }
+
+  // Otherwise a new section at the end of the file.
+  endWithLineBreak(contents);
+  contents.append("[").append(section).append("]\r\n").append(keyLine(key, value));
+  return true;
+}
+
+void removeSection(std::string& contents, std::string_view section) {
+  const std::vector<Line> lines = parseLines(contents);
+  std::string kept;
+  kept.reserve(contents.size());
+  bool inside = false;
+  for (const Line& line : lines) {
+    if (line.kind == Kind::Header) inside = sameName(line.name, section);
+    const bool drop = inside && (line.kind == Kind::Header || line.kind == Kind::Entry);
+    if (!drop) kept.append(contents, line.begin, line.next - line.begin);
+  }
+  contents = std::move(kept);
+}
+
+bool replaceSection(std::string& contents, std::string_view section,
+                    const std::vector<ProfileEntry>& entries) {
+  if (!storableSection(section)) return false;
+  for (const ProfileEntry& e : entries)
+    if (!storableKey(e.key)) return false;
+  removeSection(contents, section);
+  if (entries.empty()) return true;
+  // With every occurrence gone, the first write adds the section at the end of
+  // the file and each further one goes after it: all of it is one block.
+  endWithLineBreak(contents);
+  contents.append("[").append(section).append("]\r\n");
+  for (const ProfileEntry& e : entries) contents += keyLine(e.key, e.value);
+  return true;
+}
+
+} // namespace profile
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::string data;
+  data.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  bytes = std::move(data);
+  return true;
+}
+
+namespace {
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+} // namespace
+
+bool replaceWholeFile(const std::string& path, std::string_view bytes) {
+  if (path.empty() || path.back() == '/') return false;
+  std::string target = path;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // Replace the file the link points at, and keep the link.
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return false;
+    target = resolved;
+    std::free(resolved);
+  }
+
+  bool exists = false;
+  mode_t mode = 0666;
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
+    exists = true;
+    mode = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+
+  const std::string folder = folderOf(target);
+  struct stat fst {};
+  if (::stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode) || (fst.st_mode & S_IWUSR) == 0)
+    return false;
+
+  static std::atomic<unsigned> counter{0};
+  const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  bool ok = writeAll(fd, bytes);
+  if (ok && exists) ok = ::fchmod(fd, mode) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable; the new contents are in place either way.
+  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+namespace {
+
+// Reads the file for a change: a missing file is empty; one that exists but
+// cannot be read is not overwritten.
+bool contentsForChange(const std::string& path, std::string& contents) {
+  if (readWholeFile(path, contents)) return true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+    contents.clear();
+    return true;
+  }
+  return false;
+}
+
+} // namespace
+
+std::string PrivateProfile::readString(std::string_view section, std::string_view key,
+                                       std::string_view defaultValue) const {
+  std::string contents;
+  std::string value;
+  if (readWholeFile(path_, contents) && profile::findValue(contents, section, key, value)) return value;
+  return std::string(defaultValue);
+}
+
+std::vector<ProfileEntry> PrivateProfile::readSection(std::string_view section) const {
+  std::string contents;
+  if (!readWholeFile(path_, contents)) return {};
+  return profile::sectionEntries(contents, section);
+}
+
+bool PrivateProfile::writeString(std::string_view section, std::string_view key, std::string_view value) const {
+  std::string contents;
+  return contentsForChange(path_, contents) && profile::setValue(contents, section, key, value) &&
+         replaceWholeFile(path_, contents);
+}
+
+bool PrivateProfile::deleteSection(std::string_view section) const {
+  std::string contents;
+  if (!contentsForChange(path_, contents)) return false;
+  profile::removeSection(contents, section);
+  return replaceWholeFile(path_, contents);
+}
+
+bool PrivateProfile::replaceSection(std::string_view section, const std::vector<ProfileEntry>& entries) const {
+  std::string contents;
+  return contentsForChange(path_, contents) && profile::replaceSection(contents, section, entries) &&
+         replaceWholeFile(path_, contents);
+}
+
+} // namespace platform

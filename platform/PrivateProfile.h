@@ -1,0 +1,116 @@
+#pragma once
+// Private-profile (INI) files: named sections of key=value lines.
+//
+// Reading rules:
+// - Lines end at CR LF, a lone LF or a lone CR; the last line needs no line
+//   break. Any byte may occur in a line.
+// - A line whose first non-blank character is '[' is a section header; the
+//   name runs up to the last ']' of the line (to its end when there is none),
+//   blanks around it dropped. A line whose first non-blank character is ';'
+//   is a comment. A blank line is blank. Every other line is an entry of the
+//   section above it: its key is the text before the first '=', its value the
+//   text after it. A line without '=' is an entry with no value: it belongs
+//   to its section but is never found by a lookup. Entries above the first
+//   header belong to no section.
+// - Section and key names match ignoring ASCII letter case; blanks (space,
+//   tab) around names in the file are dropped. A section may occur several
+//   times; its entries are looked up in file order, and the first entry of a
+//   key wins.
+// - A value is returned with the blanks around it dropped, then without one
+//   pair of matching single or double quotes around it, then cut before its
+//   first NUL byte and to at most 2047 bytes. There are no comments after a
+//   value. A key present with an empty value gives the empty text.
+//
+// Writing rules:
+// - Every line the operation does not concern stays as it was, byte for byte.
+// - A key already present has its first entry's line replaced by
+//   "key=value" CR LF; a new key is added after the last entry line of the
+//   first occurrence of its section (right after the header when it has none);
+//   a new section "[name]" CR LF "key=value" CR LF is added at the end of the
+//   file. Before anything is added after a line that has no line break (the
+//   file's last line), that line gets CR LF.
+// - A value is written as given, except that it is cut before its first CR,
+//   LF or NUL byte: a line break would end the line and let the rest of the
+//   value become a line of its own.
+// - Deleting a section removes every occurrence's header and entry lines;
+//   comment and blank lines stay.
+// - Every operation replaces the file as a whole: the new contents go to a
+//   fresh file in the same folder, which is flushed to disk and renamed over
+//   the old one, so the file holds either the old or the new contents, never
+//   a mix. A file whose owner-write permission bit is clear, or a folder whose
+//   owner-write bit is clear, is read-only: writing fails, whoever runs the
+//   program. On any failure the file stays as it was and false is returned.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct ProfileEntry {
+  std::string key;
+  std::string value;
+  friend bool operator==(const ProfileEntry&, const ProfileEntry&) = default;
+};
+
+// The longest value a lookup returns.
+inline constexpr std::size_t kProfileValueMax = 2047;
+
+class PrivateProfile {
+public:
+  explicit PrivateProfile(std::string path) : path_(std::move(path)) {}
+  const std::string& path() const { return path_; }
+
+  // The value of key in section, or defaultValue when the file, the section
+  // or the key is missing or the file cannot be read. Reads the file each time.
+  std::string readString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const;
+  // Every entry of section that has a value, in file order, values read as by
+  // readString (a key may occur twice; the first one is the one readString
+  // finds). Empty when the file or the section is missing.
+  std::vector<ProfileEntry> readSection(std::string_view section) const;
+
+  // Sets key in section to value. False when the file cannot be written or
+  // the names cannot be stored (empty key, a key holding '=', a section name
+  // holding ']', a name holding CR, LF or NUL).
+  bool writeString(std::string_view section, std::string_view key, std::string_view value) const;
+  // Removes section with all its entries. False when the file cannot be written.
+  bool deleteSection(std::string_view section) const;
+  // Deletes section, then writes each entry in order (keys distinct), as one
+  // replacement of the file: the same result as deleteSection followed by a
+  // writeString per entry, but never half done.
+  bool replaceSection(std::string_view section, const std::vector<ProfileEntry>& entries) const;
+
+private:
+  std::string path_;
+};
+
+// The same rules on file contents held in memory.
+namespace profile {
+
+// Value of key in section; false when there is none.
+bool findValue(std::string_view contents, std::string_view section, std::string_view key,
+               std::string& value);
+std::vector<ProfileEntry> sectionEntries(std::string_view contents, std::string_view section);
+
+// The contents after the write; false (contents untouched) for names that
+// cannot be stored.
+bool setValue(std::string& contents, std::string_view section, std::string_view key,
+              std::string_view value);
+void removeSection(std::string& contents, std::string_view section);
+bool replaceSection(std::string& contents, std::string_view section,
+                    const std::vector<ProfileEntry>& entries);
+
+} // namespace profile
+
+// Reads a whole file. False when it is missing or cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+// Replaces the file at path by bytes as described above (temporary file in
+// the same folder, flushed, renamed over it; the old file's permission bits
+// are kept). False, with the file untouched, when the file or its folder is
+// read-only by its owner-write bit, when path names something other than a
+// regular file, or when creating, writing, flushing or renaming fails.
+bool replaceWholeFile(const std::string& path, std::string_view bytes);
+
+} // namespace platform

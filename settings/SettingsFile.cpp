@@ -1,0 +1,73 @@
+#include "settings/SettingsFile.h"
+
+#include "platform/FolderListing.h"
+#include "platform/IoError.h"
+#include "platform/PrivateProfile.h"
+#include "settings/SettingsValues.h"
+
+namespace settings {
+
+namespace {
+
+constexpr std::string_view kOption = "Option";
+constexpr std::string_view kFindLines = "FinMulText";
+constexpr std::string_view kReplaceLines = "RepMulText";
+constexpr Rect kDefaultBounds{200, 200, 800, 600};
+
+} // namespace
+
+SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+
+void SettingsFile::load(SettingsHost& host) const {
+  const platform::PrivateProfile ini(path_);
+
+  const std::string dir = ini.readString(kOption, "Dir", "");
+  if (!dir.empty() && platform::directoryExists(dir)) {
+    try {
+      host.setFolder(dir);
+    } catch (const platform::IoError&) {
+      // A folder that exists but cannot be entered counts as missing: the
+      // start-up folder stays and the rest of the settings still apply.
+    }
+  }
+
+  host.setMaskText(ini.readString(kOption, "Mask", "*.*"));
+  host.setCaseChecked(flagOrDefault(ini.readString(kOption, "Case", ""), false));
+  host.setMultilineChecked(flagOrDefault(ini.readString(kOption, "Multi", ""), false));
+  host.setEditFindText(ini.readString(kOption, "FinSinText", ""));
+  host.setEditReplaceText(ini.readString(kOption, "RepSinText", ""));
+
+  if (auto lines = listLines(ini.readSection(kFindLines))) host.setMemoFindText(linesText(*lines));
+  if (auto lines = listLines(ini.readSection(kReplaceLines))) host.setMemoReplaceText(linesText(*lines));
+
+  host.setBounds(parseRect(ini.readString(kOption, "PosSize", rectText(kDefaultBounds)), kDefaultBounds));
+}
+
+void SettingsFile::save(const SettingsHost& host) const {
+  const platform::PrivateProfile ini(path_);
+  auto write = [&](std::string_view key, const std::string& value) {
+    if (!ini.writeString(kOption, key, value)) throw WriteError(path_);
+  };
+  auto writeList = [&](std::string_view section, const std::string& text) {
+    if (!ini.replaceSection(section, listEntries(textLines(text)))) throw WriteError(path_);
+  };
+
+  write("Dir", host.folder());
+  write("Mask", host.maskText());
+  write("Case", flagText(host.caseChecked()));
+  write("Multi", flagText(host.multilineChecked()));
+  write("FinSinText", host.editFindText());
+  write("RepSinText", host.editReplaceText());
+  writeList(kFindLines, host.memoFindText());
+  writeList(kReplaceLines, host.memoReplaceText());
+  // A maximized window keeps the bounds stored before it was maximized.
+  if (!host.isMaximized()) write("PosSize", rectText(host.bounds()));
+}
+
+std::string settingsFilePath(const std::string& executablePath) {
+  const std::size_t slash = executablePath.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
+  return folder + kSettingsFileName;
+}
+
+} // namespace settings
