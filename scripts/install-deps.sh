@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core fonts-wine
-  desktop-file-utils appstream
+  desktop-file-utils appstream librsvg2-bin dpkg-dev
   time
 )
 
