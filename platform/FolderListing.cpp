@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -68,9 +69,20 @@ bool matchesCompiled(const CompiledPattern& pattern, std::u32string_view foldedN
          (pattern.withoutDotStar && matchFolded(*pattern.withoutDotStar, foldedName));
 }
 
+// Order of folded characters: by code point, except that the Russian ё
+// comes right after е, where the alphabet has it, instead of after я.
+std::uint32_t sortWeight(char32_t c) {
+  constexpr char32_t ie = U'е', io = U'ё';
+  return c == io ? static_cast<std::uint32_t>(ie) * 2 + 1 : static_cast<std::uint32_t>(c) * 2;
+}
+
 int compareFolded(std::u32string_view a, std::u32string_view b) {
-  const int c = a.compare(b);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
+    return sortWeight(a[i]) < sortWeight(b[i]) ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 struct DirCloser {

@@ -1,0 +1,205 @@
+#include "platform/FolderListing.h"
+#include "platform/IoError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+namespace fs = std::filesystem;
+
+// A fresh folder under the temporary folder, removed with all it holds.
+class TempFolder {
+public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "parloven-listing-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  std::string at(const std::string& name) const { return path_ + "/" + name; }
+  void file(const std::string& name, const std::string& content = "x") const {
+    std::ofstream(at(name), std::ios::binary) << content;
+  }
+  void folder(const std::string& name) const { fs::create_directory(at(name)); }
+  void link(const std::string& target, const std::string& name) const {
+    ASSERT_EQ(symlink(target.c_str(), at(name).c_str()), 0);
+  }
+
+private:
+  std::string path_;
+};
+
+TEST(ListFiles, ListsVisibleFilesSortedIgnoringCase) {
+  TempFolder dir;
+  dir.file("a.txt");
+  dir.file("B.txt");
+  dir.file(".c.txt");  // hidden
+  dir.file("d.md");
+  EXPECT_THAT(listFiles(dir.path(), "*.txt"), ElementsAre("a.txt", "B.txt"));
+  EXPECT_THAT(listFiles(dir.path(), "*.*"), ElementsAre("a.txt", "B.txt", "d.md"));
+}
+
+TEST(ListFiles, ListsOnlyRegularFilesAndLinksToThem) {
+  TempFolder dir;
+  dir.file("plain.txt");
+  dir.file("readonly.txt");
+  ASSERT_EQ(chmod(dir.at("readonly.txt").c_str(), 0444), 0);
+  dir.folder("sub.txt");
+  dir.link("plain.txt", "link-to-file.txt");
+  dir.link("sub.txt", "link-to-folder.txt");
+  dir.link("nowhere.txt", "broken-link.txt");
+  ASSERT_EQ(mkfifo(dir.at("pipe.txt").c_str(), 0644), 0);
+  {
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.at("socket.txt");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(s);
+  }
+  for (const char* mask : {"*.*", "*", "*.txt", "*.txt;sub*"})
+    EXPECT_THAT(listFiles(dir.path(), mask), ElementsAre("link-to-file.txt", "plain.txt", "readonly.txt"))
+        << "mask " << mask;
+  for (const char* mask : {"sub.txt", "pipe*", "socket.txt", "broken*", "link-to-folder.txt"})
+    EXPECT_THAT(listFiles(dir.path(), mask), IsEmpty()) << "mask " << mask;
+}
+
+TEST(ListFiles, NameFoundByTwoPatternsIsListedTwiceSideBySide) {
+  TempFolder dir;
+  dir.file("a.txt");
+  dir.file("b.tar.gz");
+  dir.file("c.md");
+  dir.file("Makefile");
+  EXPECT_THAT(listFiles(dir.path(), "*.t*;*.*"),
+              ElementsAre("a.txt", "a.txt", "b.tar.gz", "b.tar.gz", "c.md", "Makefile"));
+  EXPECT_THAT(listFiles(dir.path(), "*.md;*.MD;c*"), ElementsAre("c.md", "c.md", "c.md"));
+}
+
+TEST(ListFiles, EmptyPatternsFindNothing) {
+  TempFolder dir;
+  dir.file("a.txt");
+  EXPECT_THAT(listFiles(dir.path(), ""), IsEmpty());
+  EXPECT_THAT(listFiles(dir.path(), ";"), IsEmpty());
+  EXPECT_THAT(listFiles(dir.path(), ";*.txt;"), ElementsAre("a.txt"));
+  EXPECT_THAT(listFiles(dir.path(), "*.none"), IsEmpty());
+}
+
+TEST(ListFiles, MaskWithAPathListsNothingOfAnotherFolder) {
+  TempFolder dir;
+  dir.folder("inner");
+  std::ofstream(dir.at("inner/a.txt")) << "x";
+  dir.file("b.txt");
+  EXPECT_THAT(listFiles(dir.at("inner"), "../*.txt"), IsEmpty());
+  EXPECT_THAT(listFiles(dir.path(), "inner/*"), IsEmpty());
+  EXPECT_THAT(listFiles(dir.path(), "inner\\*;*.txt"), ElementsAre("b.txt"));
+}
+
+TEST(ListFiles, KeepsUnusualNamesByteForByte) {
+  TempFolder dir;
+  const std::vector<std::string> names = {
+      "line\nbreak.txt", std::string("bad\xff\xfe.txt"), "-rf.txt", "with space.txt", "quo\"te's.txt",
+      "Привет.txt"};
+  for (const std::string& name : names) dir.file(name);
+  const std::vector<std::string> listed = listFiles(dir.path(), "*.txt");
+  EXPECT_THAT(listed, ::testing::UnorderedElementsAreArray(names));
+  EXPECT_THAT(listFiles(dir.path(), "*\xff*"), ElementsAre(std::string("bad\xff\xfe.txt")));
+  EXPECT_THAT(listFiles(dir.path(), "ПРИВЕТ.*"), ElementsAre("Привет.txt"));
+}
+
+TEST(ListFiles, SortOrderIgnoresCaseAndIsDeterministic) {
+  TempFolder dir;
+  for (const char* name : {"b", "a", "A", "C", "я", "Ё", "ё", "Е", "ж", "_x", "10", "9"}) dir.file(name);
+  // Equal ignoring case: byte order ("A" before "a", "Ё" before "ё").
+  EXPECT_THAT(listFiles(dir.path(), "*"), ElementsAre("10", "9", "_x", "A", "a", "b", "C", "Е", "Ё", "ё", "ж", "я"));
+}
+
+TEST(ListFiles, FolderThatCannotBeOpenedThrowsIoError) {
+  TempFolder dir;
+  dir.file("file");
+  const struct {
+    std::string folder;
+    int error;
+    const char* text;
+  } cases[] = {
+      {dir.at("missing"), ENOENT, "File not found"},
+      {dir.at("missing/deeper"), ENOENT, "File not found"},
+      {dir.at("file"), ENOTDIR, "Invalid filename"},
+      {dir.at("file/below"), ENOTDIR, "Invalid filename"},
+  };
+  for (const auto& c : cases) {
+    for (const char* mask : {"*.*", ""}) {
+      try {
+        listFiles(c.folder, mask);
+        ADD_FAILURE() << "no error for " << c.folder;
+      } catch (const IoError& e) {
+        EXPECT_EQ(e.errorNumber(), c.error) << c.folder;
+        EXPECT_STREQ(e.what(), c.text) << c.folder;
+      }
+    }
+    EXPECT_THROW(listSubfolders(c.folder), IoError) << c.folder;
+  }
+}
+
+TEST(ListSubfolders, ListsVisibleFoldersAndLinksToFoldersSortedIgnoringCase) {
+  TempFolder dir;
+  dir.folder("beta");
+  dir.folder("Alpha");
+  dir.folder(".hidden");
+  dir.folder("gamma dir");
+  dir.link("beta", "Delta-link");
+  dir.link("nowhere", "broken");
+  dir.file("file");
+  dir.link("file", "link-to-file");
+  EXPECT_THAT(listSubfolders(dir.path()), ElementsAre("Alpha", "beta", "Delta-link", "gamma dir"));
+}
+
+TEST(FileQueries, ExistenceFollowsLinks) {
+  TempFolder dir;
+  dir.file("f");
+  dir.folder("d");
+  dir.link("f", "lf");
+  dir.link("d", "ld");
+  dir.link("none", "broken");
+  EXPECT_TRUE(fileExists(dir.at("f")));
+  EXPECT_TRUE(fileExists(dir.at("lf")));
+  EXPECT_FALSE(fileExists(dir.at("d")));
+  EXPECT_FALSE(fileExists(dir.at("broken")));
+  EXPECT_FALSE(fileExists(dir.at("none")));
+  EXPECT_TRUE(directoryExists(dir.at("d")));
+  EXPECT_TRUE(directoryExists(dir.at("ld")));
+  EXPECT_FALSE(directoryExists(dir.at("f")));
+  EXPECT_FALSE(directoryExists(dir.at("none")));
+  EXPECT_FALSE(directoryExists(""));
+}
+
+TEST(JoinPath, OneSlashBetweenFolderAndName) {
+  EXPECT_EQ(joinPath("/", "a.txt"), "/a.txt");
+  EXPECT_EQ(joinPath("/home/u/Texts", "a.txt"), "/home/u/Texts/a.txt");
+  EXPECT_EQ(joinPath("/home/u/Texts/", "a.txt"), "/home/u/Texts/a.txt");
+  EXPECT_EQ(joinPath("", "a.txt"), "a.txt");
+}
+
+} // namespace
+} // namespace platform
