@@ -20,8 +20,11 @@ public:
   void saveToFile(const std::string& path) const;
 
 private:
-  // Implementation is the engine's own choice.
-  std::string text_;  // normalised form: every line followed by CR LF
+  // The one-file job works on the text in place, without extra copies.
+  friend void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
+                     std::string_view replacementText, const std::string& path);
+
+  std::string text_;  // the lines, each followed by CR LF
 };
 
 } // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/FileIo.h"
+
+#include "engine/Errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine::detail {
+namespace {
+
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now; false when the system reports an error (a late write error).
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+private:
+  int fd_;
+};
+
+// Takes a whole-file lock without waiting. Only another holder of a
+// conflicting lock counts as a refusal: file systems without locks let us on.
+bool lockOrRefused(int fd, int operation) {
+  while (::flock(fd, operation | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno != EWOULDBLOCK;
+  }
+  return true;
+}
+
+// Reads up to size bytes at offset; fewer only at the end of the file.
+// Returns the count read, or -1 on an error.
+long long readAt(int fd, char* data, std::size_t size, off_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<long long>(done);
+}
+
+// Writes all of [data, data + size) at offset; done tells how far it got.
+bool writeAt(int fd, const char* data, std::size_t size, off_t offset, std::size_t& done) {
+  done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool truncateTo(int fd, off_t size) {
+  while (::ftruncate(fd, size) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// Reserves [0, size). Returns 0, or the error number; EOPNOTSUPP when the
+// file system cannot reserve.
+int reserve(int fd, off_t size) {
+  while (::fallocate(fd, 0, 0, size) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == ENOSYS || errno == EINVAL) return EOPNOTSUPP;
+    return errno;
+  }
+  return 0;
+}
+
+// The rest of writeFileInPlace, once the file is open.
+void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::string_view bytes,
+                   SaveOptions options) {
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileCreateError(path);
+  // Owner-write bit clear: read-only, whoever we are.
+  if (!created && (st.st_mode & S_IWUSR) == 0) throw FileCreateError(path);
+  if (!lockOrRefused(fd.get(), LOCK_EX)) throw FileCreateError(path);
+
+  const off_t oldSize = st.st_size;
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<off_t>::max())) throw OutOfMemoryError();
+  const auto newSize = static_cast<off_t>(bytes.size());
+
+  // The old bytes that the new ones will cover, to put back if writing fails.
+  std::string old;
+  try {
+    old.resize(static_cast<std::size_t>(std::min(oldSize, newSize)));
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemoryError();
+  }
+  const long long kept = readAt(fd.get(), old.data(), old.size(), 0);
+  if (kept < 0) throw FileCreateError(path);
+  old.resize(static_cast<std::size_t>(kept));
+
+  std::size_t headDone = 0;
+  auto fail = [&]() {
+    std::size_t restored = 0;
+    writeAt(fd.get(), old.data(), std::min(headDone, old.size()), 0, restored);
+    truncateTo(fd.get(), oldSize);
+    throw StreamWriteError();
+  };
+
+  // Make sure the new size can be written before any old byte is given up:
+  // reserve it, and in any case write the part beyond the old end first.
+  if (newSize > 0 && options.reserveSpace) {
+    const int error = reserve(fd.get(), newSize);
+    if (error != 0 && error != EOPNOTSUPP) fail();
+  }
+  if (newSize > oldSize) {
+    std::size_t tailDone = 0;
+    if (!writeAt(fd.get(), bytes.data() + oldSize, static_cast<std::size_t>(newSize - oldSize), oldSize,
+                 tailDone)) {
+      fail();
+    }
+  }
+  const auto head = static_cast<std::size_t>(std::min(oldSize, newSize));
+  if (!writeAt(fd.get(), bytes.data(), head, 0, headDone)) fail();
+  if (newSize < oldSize && !truncateTo(fd.get(), newSize)) fail();
+  // A late error reported by close (a network file system) can no longer be
+  // undone; it is still reported.
+  if (!fd.close()) throw StreamWriteError();
+}
+
+} // namespace
+
+std::string readWholeFile(const std::string& path, std::string* release) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) throw FileOpenError(path);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileOpenError(path);
+  if (!lockOrRefused(fd.get(), LOCK_SH)) throw FileOpenError(path);
+  if (release != nullptr) std::string().swap(*release);
+
+  std::string data;
+  try {
+    // One byte more than the size taken, so that the end of the file is seen
+    // in the first round when the file did not grow meanwhile.
+    const auto size = static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0));
+    if (size >= data.max_size()) throw std::bad_alloc();
+    data.resize(std::max<std::size_t>(static_cast<std::size_t>(size) + 1, 4096));
+    std::size_t got = 0;
+    for (;;) {
+      if (got == data.size()) data.resize(data.size() + data.size() / 2);  // the file grew
+      const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw FileOpenError(path);
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemoryError();
+  } catch (const std::length_error&) {
+    throw OutOfMemoryError();
+  }
+  return data;
+}
+
+void writeFileInPlace(const std::string& path, std::string_view bytes, SaveOptions options) {
+  bool created = false;
+  int handle = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (handle < 0 && errno == ENOENT) {
+    handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    created = handle >= 0;
+  }
+  if (handle < 0) throw FileCreateError(path);
+  Descriptor fd(handle);
+  try {
+    writeOpenFile(fd, path, created, bytes, options);
+  } catch (...) {
+    if (created) ::unlink(path.c_str());  // there was no file before
+    throw;
+  }
+}
+
+} // namespace engine::detail

@@ -1,0 +1,31 @@
+#pragma once
+// Reading a whole file and rewriting a file in place, with the errors the
+// user sees.
+
+#include <string>
+#include <string_view>
+
+namespace engine::detail {
+
+// Every byte of the regular file at path, read until the end of the file
+// (however many bytes that turns out to be). Other programs that take a
+// whole-file lock (flock) for writing keep us out. Once the file is open,
+// release (when given) is emptied so that its memory can be reused.
+// Throws FileOpenError, OutOfMemoryError.
+std::string readWholeFile(const std::string& path, std::string* release = nullptr);
+
+struct SaveOptions {
+  // Reserve the new size with fallocate before any old byte is overwritten.
+  // Off only to try the way taken where the file system cannot reserve.
+  bool reserveSpace = true;
+};
+
+// Makes the file at path hold exactly bytes, rewriting it in place: the same
+// file (inode, owner, permissions, links; a symbolic link is followed), with
+// no temporary file and no backup. A file whose owner-write bit is clear is
+// read-only to us, also when running as root.
+// Throws FileCreateError (nothing written), OutOfMemoryError (nothing
+// written), StreamWriteError (the file is back to its previous contents).
+void writeFileInPlace(const std::string& path, std::string_view bytes, SaveOptions options = {});
+
+} // namespace engine::detail

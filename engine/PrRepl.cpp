@@ -1,0 +1,38 @@
+#include "engine/PrRepl.h"
+
+#include "engine/Errors.h"
+#include "engine/FileIo.h"
+#include "engine/Replace.h"
+#include "engine/Search.h"
+#include "engine/TextModel.h"
+
+#include <new>
+
+namespace engine {
+
+void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
+            std::string_view replacementText, const std::string& path) {
+  const ReplaceFlags flags{true, !caseSensitive};
+  std::string raw = detail::readWholeFile(path, &buffer.text_);
+  try {
+    bool hadNul = false;
+    buffer.text_ = detail::normaliseOwned(std::move(raw), &hadNul);
+    // The text ends at a NUL byte (UTF-16 text, binary data): writing it back
+    // would lose everything after it, so such a file is left as it is.
+    if (hadNul) return;
+
+    std::string after;
+    if (!detail::replaceInto(after, buffer.text_, findText, replacementText, flags)) return;
+    // Without line breaks in either text the result is still in normal form.
+    if (detail::holdsLineBreakOrNul(findText) || detail::holdsLineBreakOrNul(replacementText)) {
+      after = detail::normaliseOwned(std::move(after));
+    }
+    if (after == buffer.text_) return;  // e.g. a text replaced by itself
+    buffer.text_ = std::move(after);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemoryError();
+  }
+  buffer.saveToFile(path);
+}
+
+} // namespace engine

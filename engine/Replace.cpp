@@ -1,0 +1,163 @@
+#include "engine/Replace.h"
+
+#include "engine/Search.h"
+#include "platform/CodePage1251.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace detail {
+namespace {
+
+// Matches are looked for in windows of this many bytes, and the text between
+// them is copied window by window, while it is still in the cache.
+constexpr std::size_t kWindow = 256 * 1024;
+
+// Fills set with every byte whose capital is `capital`; false when more than
+// two bytes share it (the vector filter compares with two bytes at most).
+bool bytesWithCapital(const unsigned char* upper, unsigned char capital, unsigned char (&set)[2]) {
+  int count = 0;
+  for (int b = 0; b < 256; ++b) {
+    if (upper[b] != capital) continue;
+    if (count == 2) return false;
+    set[count++] = static_cast<unsigned char>(b);
+  }
+  if (count == 1) set[1] = set[0];
+  return count > 0;
+}
+
+} // namespace
+
+Finder::Finder(std::string_view pattern, bool ignoreCase)
+    : pattern_(pattern), ignoreCase_(ignoreCase), upper_(platform::cp1251UpperTable()) {
+  if (pattern_.empty()) return;
+  if (ignoreCase_) {
+    for (char& c : pattern_) c = static_cast<char>(upper_[static_cast<unsigned char>(c)]);
+    filter_ = bytesWithCapital(upper_, static_cast<unsigned char>(pattern_.front()), first_) &&
+              bytesWithCapital(upper_, static_cast<unsigned char>(pattern_.back()), last_);
+  } else {
+    first_[0] = first_[1] = static_cast<unsigned char>(pattern_.front());
+    last_[0] = last_[1] = static_cast<unsigned char>(pattern_.back());
+    filter_ = true;
+  }
+}
+
+bool Finder::matchesAt(const char* p) const {
+  const std::size_t m = pattern_.size();
+  if (!ignoreCase_) return std::memcmp(p, pattern_.data(), m) == 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    if (upper_[static_cast<unsigned char>(p[i])] != static_cast<unsigned char>(pattern_[i])) return false;
+  }
+  return true;
+}
+
+const char* Finder::find(const char* from, const char* end) const {
+  const std::size_t m = pattern_.size();
+  if (m == 0 || from >= end || static_cast<std::size_t>(end - from) < m) return nullptr;
+  if (!ignoreCase_ && m == 1) {
+    return static_cast<const char*>(std::memchr(from, pattern_[0], static_cast<std::size_t>(end - from)));
+  }
+  const char* p = from;
+#if defined(__SSE2__)
+  if (filter_) {
+    const __m128i f0 = _mm_set1_epi8(static_cast<char>(first_[0]));
+    const __m128i f1 = _mm_set1_epi8(static_cast<char>(first_[1]));
+    const __m128i l0 = _mm_set1_epi8(static_cast<char>(last_[0]));
+    const __m128i l1 = _mm_set1_epi8(static_cast<char>(last_[1]));
+    // 16 candidate starts at a time, as long as their last bytes are inside.
+    while (static_cast<std::size_t>(end - p) >= m - 1 + 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + m - 1));
+      const __m128i fa = _mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1));
+      const __m128i lb = _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1));
+      unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(fa, lb)));
+      while (mask != 0) {
+        const char* candidate = p + __builtin_ctz(mask);
+        if (matchesAt(candidate)) return candidate;
+        mask &= mask - 1;
+      }
+      p += 16;
+    }
+  }
+#else
+  if (!ignoreCase_) {
+    return static_cast<const char*>(
+        memmem(from, static_cast<std::size_t>(end - from), pattern_.data(), m));
+  }
+#endif
+  for (const char* last = end - m; p <= last; ++p) {
+    if (matchesAt(p)) return p;
+  }
+  return nullptr;
+}
+
+bool replaceInto(std::string& out, std::string_view source, std::string_view find,
+                 std::string_view replacement, ReplaceFlags flags) {
+  const std::size_t m = find.size();
+  if (m == 0 || source.size() < m) return false;
+  const Finder finder(find, flags.ignoreCase);
+  const char* const begin = source.data();
+  const char* const end = begin + source.size();
+  const char* hit = finder.find(begin, end);
+  if (hit == nullptr) return false;
+
+  std::string result;
+  if (replacement.size() <= m) {
+    result.reserve(source.size());
+  } else {
+    result.reserve(source.size() + source.size() / 8 + (replacement.size() - m));
+  }
+  const char* copied = begin;  // everything before it is in result already
+  for (;;) {
+    result.append(copied, static_cast<std::size_t>(hit - copied));
+    result.append(replacement);
+    copied = hit + m;
+    if (!flags.replaceAll) break;
+    hit = nullptr;
+    for (;;) {
+      const std::size_t remaining = static_cast<std::size_t>(end - copied);
+      if (remaining < m) break;
+      const std::size_t span = std::min(remaining, kWindow + m - 1);
+      hit = finder.find(copied, copied + span);
+      if (hit != nullptr || span == remaining) break;
+      result.append(copied, kWindow);
+      copied += kWindow;
+    }
+    if (hit == nullptr) break;
+  }
+  result.append(copied, static_cast<std::size_t>(end - copied));
+  out = std::move(result);
+  return true;
+}
+
+} // namespace detail
+
+std::string upper(std::string_view text) {
+  const unsigned char* table = platform::cp1251UpperTable();
+  std::string result(text.size(), '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    result[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+  }
+  return result;
+}
+
+std::size_t findPosition(std::string_view pattern, std::string_view text) {
+  if (pattern.empty() || text.empty()) return 0;
+  const detail::Finder finder(pattern, false);
+  const char* hit = finder.find(text.data(), text.data() + text.size());
+  return hit == nullptr ? 0 : static_cast<std::size_t>(hit - text.data()) + 1;
+}
+
+std::string replace(std::string_view source, std::string_view find, std::string_view replacement,
+                    ReplaceFlags flags) {
+  std::string result;
+  if (!detail::replaceInto(result, source, find, replacement, flags)) result.assign(source);
+  return result;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Inner workings of the replacement, shared by replace() and the one-file job.
+
+#include "engine/Replace.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::detail {
+
+// Finds a pattern in a text, byte for byte or ignoring letter case.
+// Candidates are picked by the pattern's first and last byte (with
+// ignoreCase: every byte whose capital is that byte's capital) and then
+// checked byte for byte.
+class Finder {
+public:
+  Finder(std::string_view pattern, bool ignoreCase);
+
+  // Leftmost occurrence that lies wholly inside [from, end), or nullptr.
+  const char* find(const char* from, const char* end) const;
+  std::size_t size() const { return pattern_.size(); }
+
+private:
+  bool matchesAt(const char* p) const;
+
+  std::string pattern_;  // in capitals when ignoreCase_
+  bool ignoreCase_;
+  const unsigned char* upper_;
+  bool filter_ = false;  // first/last byte sets fit the vector filter
+  unsigned char first_[2] = {0, 0};
+  unsigned char last_[2] = {0, 0};
+};
+
+// Replaces the first (or, with replaceAll, every) occurrence of find in source.
+// Returns false, leaving out as it was and doing no further work, when there
+// is no occurrence at all.
+bool replaceInto(std::string& out, std::string_view source, std::string_view find,
+                 std::string_view replacement, ReplaceFlags flags);
+
+} // namespace engine::detail

@@ -1,0 +1,91 @@
+#include "engine/TextModel.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::detail {
+namespace {
+
+bool isBreak(char c) { return c == '\r' || c == '\n'; }
+
+// The first CR or LF in [p, end), or end.
+const char* findBreak(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p < end && !isBreak(*p)) ++p;
+  return p;
+}
+
+// Past the line break at p: CR LF counts as one break, a lone CR or LF as one.
+const char* skipBreak(const char* p, const char* end) {
+  if (*p == '\r' && p + 1 < end && p[1] == '\n') return p + 2;
+  return p + 1;
+}
+
+// The text up to its first NUL.
+std::string_view beforeNul(std::string_view text) {
+  const void* nul = std::memchr(text.data(), '\0', text.size());
+  return nul == nullptr ? text : text.substr(0, static_cast<const char*>(nul) - text.data());
+}
+
+// How many bytes the normal form adds to a text without NUL: one for every
+// lone CR or LF, two for a last line without a break.
+std::size_t growth(std::string_view text) {
+  const char* const end = text.data() + text.size();
+  std::size_t extra = 0;
+  for (const char* p = findBreak(text.data(), end); p != end; p = findBreak(p, end)) {
+    const char* next = skipBreak(p, end);
+    if (next == p + 1) ++extra;
+    p = next;
+  }
+  if (!text.empty() && !isBreak(text.back())) extra += 2;
+  return extra;
+}
+
+std::string build(std::string_view text, std::size_t extra) {
+  std::string out;
+  out.reserve(text.size() + extra);
+  const char* const end = text.data() + text.size();
+  const char* p = text.data();
+  while (p != end) {
+    const char* lineEnd = findBreak(p, end);
+    out.append(p, static_cast<std::size_t>(lineEnd - p));
+    out.append("\r\n", 2);
+    if (lineEnd == end) break;
+    p = skipBreak(lineEnd, end);
+  }
+  return out;
+}
+
+} // namespace
+
+std::string normalisedText(std::string_view text) {
+  text = beforeNul(text);
+  return build(text, growth(text));
+}
+
+std::string normaliseOwned(std::string&& raw, bool* hadNul) {
+  const std::string_view text = beforeNul(raw);
+  if (hadNul != nullptr) *hadNul = text.size() != raw.size();
+  const std::size_t extra = growth(text);
+  if (extra != 0) return build(text, extra);
+  raw.resize(text.size());
+  return std::move(raw);
+}
+
+bool holdsLineBreakOrNul(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+} // namespace engine::detail

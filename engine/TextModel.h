@@ -1,0 +1,22 @@
+#pragma once
+// The text model's normal form: every line followed by CR LF, nothing after
+// the first NUL. Lines end at CR LF, at a lone CR and at a lone LF.
+
+#include <string>
+#include <string_view>
+
+namespace engine::detail {
+
+// The normal form of text.
+std::string normalisedText(std::string_view text);
+
+// The normal form of raw, reusing raw's storage when raw already is in it
+// (cut at its first NUL, if any). hadNul, when given, tells whether raw held
+// a NUL byte.
+std::string normaliseOwned(std::string&& raw, bool* hadNul = nullptr);
+
+// True when the text holds a CR, LF or NUL byte: replacing with such a text
+// can take a normalised text out of its normal form.
+bool holdsLineBreakOrNul(std::string_view text);
+
+} // namespace engine::detail
