@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -160,6 +161,31 @@ TEST(ListFiles, FolderThatCannotBeOpenedThrowsIoError) {
     }
     EXPECT_THROW(listSubfolders(c.folder), IoError) << c.folder;
   }
+}
+
+TEST(ListFiles, RunningOutOfFileHandlesThrowsTooManyOpenFiles) {
+  TempFolder dir;
+  dir.file("a.txt");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  const int lowestFree = dup(0);
+  ASSERT_GE(lowestFree, 0);
+  close(lowestFree);
+  rlimit tight = saved;
+  tight.rlim_cur = static_cast<rlim_t>(lowestFree);  // no further handle can be opened
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  int error = 0;
+  std::string text;
+  try {
+    listFiles(dir.path(), "*.*");
+  } catch (const IoError& e) {
+    error = e.errorNumber();
+    text = e.what();
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_EQ(error, EMFILE);
+  EXPECT_EQ(text, "Too many open files");
+  EXPECT_THAT(listFiles(dir.path(), "*.*"), ElementsAre("a.txt"));
 }
 
 TEST(ListSubfolders, ListsVisibleFoldersAndLinksToFoldersSortedIgnoringCase) {
