@@ -10,10 +10,14 @@ namespace platform {
 
 struct Drive {
   std::string mountPath;  // "/" or "/media/user/USBSTICK"
-  std::string label;      // a short name to show: the volume label or the last path part
+  std::string label;      // a short name to show: the last path part ("/" for the root)
 };
 
-// Reads the mount table (the given file, /proc/self/mounts by default).
+// Reads the mount table (the given file, /proc/self/mounts by default): "/"
+// always (also when the table cannot be read), plus every mount at or under
+// /media, /mnt, /run/media, /home or /srv whose type is not a pseudo file
+// system. Octal escapes of mount paths ("\040" a space) are decoded; a path
+// mounted twice is one drive. Sorted by mount path, so "/" comes first.
 std::vector<Drive> listDrives(const std::string& mountTable = "/proc/self/mounts");
 
 // Index in drives of the mount with the longest path that holds path, or -1.
