@@ -83,6 +83,7 @@ class TForm2 : public QWidget {
 
  private:
   void FormCreate();
+  void centreOnDesktop();
   bool FormKeyDown(QKeyEvent* event);
 
   QString appTitle_;
