@@ -6,7 +6,10 @@
 // carries Qt::WA_QuitOnClose = false, so it never keeps the application
 // alive: with QApplication::quitOnLastWindowClosed (the default) the event
 // loop ends as soon as the main window closes, even while help is shown.
-// Closing it by its close box or Esc only hides it.
+// (This holds whether it is created without a parent or as a child window of
+// the main window.) Closing it by its close box or Esc only hides it; its
+// close event is always accepted, so the application's quit, which asks every
+// window to close, is never refused by it.
 
 #include <QColor>
 #include <QImage>
