@@ -1,0 +1,127 @@
+// Saving when a write fails for real: a child process runs under a file size
+// limit (with SIGXFSZ ignored, so the write returns an error) and the parent
+// checks the file afterwards.
+
+#include "engine/Errors.h"
+#include "engine/FileIo.h"
+#include "engine/TextBuffer.h"
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace enginetest;
+
+enum Outcome { kSaved = 0, kStreamWriteError = 1, kOtherError = 2, kNoLimit = 3 };
+
+int saveUnderSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit, bool reserveSpace) {
+  return runInChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return int(kNoLimit);
+    try {
+      engine::detail::writeFileInPlace(path, bytes, {reserveSpace});
+    } catch (const engine::StreamWriteError& e) {
+      return std::string(e.what()) == "Stream write error" ? int(kStreamWriteError) : int(kOtherError);
+    } catch (...) {
+      return int(kOtherError);
+    }
+    return int(kSaved);
+  });
+}
+
+std::string pattern(std::size_t size, char seed) {
+  std::string text(size, ' ');
+  for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
+  return text;
+}
+
+struct FailCase {
+  const char* name;
+  std::size_t oldSize, newSize;
+  rlim_t limit;
+  bool reserveSpace;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFailure : public ::testing::TestWithParam<FailCase> {};
+
+TEST_P(SaveFailure, GivesStreamWriteErrorAndLeavesThePreviousContents) {
+  const FailCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.file("file.txt");
+  const std::string previous = pattern(c.oldSize, 0);
+  writeFile(path, previous);
+  const ino_t inode = statOf(path).st_ino;
+
+  EXPECT_EQ(saveUnderSizeLimit(path, pattern(c.newSize, 3), c.limit, c.reserveSpace), kStreamWriteError);
+  EXPECT_EQ(readFile(path), previous);
+  EXPECT_EQ(statOf(path).st_ino, inode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, SaveFailure,
+    ::testing::Values(
+        // Growing: the reservation fails before anything is written.
+        FailCase{"GrowingReserveFails", 10000, 50000, 30000, true},
+        FailCase{"GrowingPastLimitBelowOldSize", 50000, 80000, 20000, true},
+        // Growing where nothing can be reserved: the new tail is written
+        // first and fails part way; the old bytes were never touched.
+        FailCase{"GrowingTailFailsPartWay", 10000, 50000, 30000, false},
+        FailCase{"GrowingTailFailsAtOnce", 50000, 80000, 20000, false},
+        // Same size and shrinking: the overwrite fails part way and the old
+        // bytes written over are put back.
+        FailCase{"SameSizeOverwriteFailsPartWay", 40000, 40000, 15000, true},
+        FailCase{"ShrinkingOverwriteFailsPartWay", 60000, 30000, 10000, true},
+        FailCase{"ShrinkingWithoutReserve", 60000, 30000, 10000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveUnderLimit, SucceedsWhenTheNewSizeFits) {
+  TempDir dir;
+  const std::string path = dir.file("file.txt");
+  writeFile(path, pattern(10000, 0));
+  const std::string grown = pattern(50000, 5);
+  EXPECT_EQ(saveUnderSizeLimit(path, grown, 60000, true), kSaved);
+  EXPECT_EQ(readFile(path), grown);
+  const std::string shrunk = pattern(2000, 9);
+  EXPECT_EQ(saveUnderSizeLimit(path, shrunk, 60000, false), kSaved);
+  EXPECT_EQ(readFile(path), shrunk);
+}
+
+TEST(SaveUnderLimit, NewFileThatCannotBeWrittenIsNotLeftBehind) {
+  TempDir dir;
+  const std::string path = dir.file("new.txt");
+  EXPECT_EQ(saveUnderSizeLimit(path, pattern(50000, 1), 1000, true), kStreamWriteError);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The same through the public interface: the buffer's save reports the
+// failure and the file keeps its bytes.
+TEST(SaveUnderLimit, BufferSaveReportsStreamWriteError) {
+  TempDir dir;
+  const std::string path = dir.file("file.txt");
+  const std::string previous = "short\r\n";
+  writeFile(path, previous);
+  const int code = runInChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
+    engine::TextBuffer buffer;
+    buffer.setText(std::string(100000, 'x'));
+    try {
+      buffer.saveToFile(path);
+    } catch (const engine::StreamWriteError&) {
+      return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(readFile(path), previous);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "engine/TextBuffer.h"
+
+#include "engine/Errors.h"
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <sys/file.h>
+#include <sys/resource.h>
+
+namespace {
+
+using engine::TextBuffer;
+using namespace enginetest;
+using namespace std::string_literals;
+
+struct SplitCase {
+  const char* name;
+  std::string text;
+  std::string expected;  // getText() after setText(text)
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
+class Splitting : public ::testing::TestWithParam<SplitCase> {};
+
+const SplitCase kSplitCases[] = {
+    {"Empty", "", ""},
+    {"OneLineWithoutBreak", "a", "a\r\n"},
+    {"CrLf", "a\r\nb\r\n", "a\r\nb\r\n"},
+    {"LoneLf", "a\nb", "a\r\nb\r\n"},
+    {"LoneCr", "a\rb", "a\r\nb\r\n"},
+    {"LfCrGivesAnExtraEmptyLine", "a\n\rb", "a\r\n\r\nb\r\n"},
+    {"FinalBreakGivesNoExtraLine", "a\r\n\r\n", "a\r\n\r\n"},
+    {"OnlyABreak", "\n", "\r\n"},
+    {"CrCrLf", "\r\r\n", "\r\n\r\n"},
+    {"EmptyLinesKept", "\n\n\na", "\r\n\r\n\r\na\r\n"},
+    {"NulEndsTheText", "ab\0cd\r\nef"s, "ab\r\n"},
+    {"NulFirst", "\0abc"s, ""},
+    {"NulAfterBreak", "ab\r\n\0cd"s, "ab\r\n"},
+    {"LongLinesMixedBreaks", std::string(40, 'x') + "\n" + std::string(33, 'y') + "\r" + std::string(17, 'z'),
+     std::string(40, 'x') + "\r\n" + std::string(33, 'y') + "\r\n" + std::string(17, 'z') + "\r\n"},
+};
+
+TEST_P(Splitting, SetTextThenGetText) {
+  TextBuffer buffer;
+  buffer.setText(GetParam().text);
+  EXPECT_EQ(buffer.getText(), GetParam().expected);
+}
+
+TEST_P(Splitting, LoadFromFileThenGetText) {
+  TempDir dir;
+  const std::string path = dir.file("text.txt");
+  writeFile(path, GetParam().text);
+  TextBuffer buffer;
+  buffer.loadFromFile(path);
+  EXPECT_EQ(buffer.getText(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextBuffer, Splitting, ::testing::ValuesIn(kSplitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextBufferDifferential, SplitsLikeTheStepByStepRule) {
+  const std::string alphabet = "ab\r\n\r\n\xE0"s + '\0';
+  std::mt19937 random(99);
+  TextBuffer buffer;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 60, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    buffer.setText(text);
+    ASSERT_EQ(buffer.getText(), refNormalise(text)) << "round " << round;
+  }
+}
+
+TEST(TextBufferLoad, MissingFileOrFolderGivesOpenErrorWithFullPathAndKeepsLines) {
+  TempDir dir;
+  TextBuffer buffer;
+  buffer.setText("kept");
+  for (const std::string& path : {dir.file("missing.txt"), dir.file("")}) {
+    try {
+      buffer.loadFromFile(path);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const engine::FileOpenError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+    }
+    EXPECT_EQ(buffer.getText(), "kept\r\n");
+  }
+}
+
+// A file whose size the system reports as 0 while it has contents (as the
+// files of /proc do) is read until its real end.
+TEST(TextBufferLoad, ReadsUntilTheEndNotJustTheSizeTaken) {
+  ASSERT_EQ(statOf("/proc/self/status").st_size, 0);
+  TextBuffer buffer;
+  buffer.loadFromFile("/proc/self/status");
+  EXPECT_EQ(buffer.getText().rfind("Name:", 0), 0u);
+  EXPECT_GT(buffer.getText().size(), 100u);
+}
+
+TEST(TextBufferLoad, FileLockedForWritingByAnotherProgramCannotBeOpened) {
+  TempDir dir;
+  const std::string path = dir.file("locked.txt");
+  writeFile(path, "abc");
+  const int other = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  TextBuffer buffer;
+  EXPECT_THROW(buffer.loadFromFile(path), engine::FileOpenError);
+  ::close(other);
+  buffer.loadFromFile(path);
+  EXPECT_EQ(buffer.getText(), "abc\r\n");
+}
+
+TEST(TextBufferLoad, FileTooLargeForMemoryGivesOutOfMemoryAndIsUntouched) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit does not work with AddressSanitizer";
+#endif
+  TempDir dir;
+  const std::string path = dir.file("huge.txt");
+  writeFile(path, "");
+  std::filesystem::resize_file(path, 1ull << 30);  // 1 GiB, sparse
+  const int code = runInChild([&] {
+    const rlimit limit{512ull << 20, 512ull << 20};  // address space well below the file's size
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) return 10;
+    TextBuffer buffer;
+    try {
+      buffer.loadFromFile(path);
+    } catch (const engine::OutOfMemoryError& e) {
+      return std::string(e.what()) == "Out of memory" ? 0 : 11;
+    }
+    return 12;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(statOf(path).st_size, 1ll << 30);
+  EXPECT_EQ(statOf(path).st_blocks, 0);
+}
+
+TEST(TextBufferSave, WritesTheTextWithCrLfAndCreatesMissingFiles) {
+  TempDir dir;
+  TextBuffer buffer;
+  buffer.setText("one\ntwo");
+  const std::string existing = dir.file("existing.txt");
+  writeFile(existing, "a much longer previous content that must disappear entirely\n");
+  buffer.saveToFile(existing);
+  EXPECT_EQ(readFile(existing), "one\r\ntwo\r\n");
+  const std::string fresh = dir.file("fresh.txt");
+  buffer.saveToFile(fresh);
+  EXPECT_EQ(readFile(fresh), "one\r\ntwo\r\n");
+  buffer.setText("");
+  buffer.saveToFile(existing);
+  EXPECT_EQ(readFile(existing), "");
+}
+
+TEST(TextBufferSave, RewritesInPlaceKeepingIdentityPermissionsLinksAndSymlinks) {
+  TempDir dir;
+  const std::string target = dir.file("target.txt");
+  const std::string hardLink = dir.file("hard.txt");
+  const std::string symLink = dir.file("sym.txt");
+  writeFile(target, "old\n");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  std::filesystem::create_hard_link(target, hardLink);
+  std::filesystem::create_symlink(target, symLink);
+  const struct stat before = statOf(target);
+
+  TextBuffer buffer;
+  buffer.setText("new, and longer than before");
+  buffer.saveToFile(symLink);
+
+  EXPECT_TRUE(std::filesystem::is_symlink(symLink));
+  EXPECT_EQ(readFile(target), "new, and longer than before\r\n");
+  EXPECT_EQ(readFile(hardLink), "new, and longer than before\r\n");
+  const struct stat after = statOf(target);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_nlink, 2u);
+}
+
+// Whoever runs it, a file whose owner-write bit is clear is not written.
+TEST(TextBufferSave, ReadOnlyFileGivesCreateErrorAndIsUntouched) {
+  TempDir dir;
+  const std::string path = dir.file("read-only.txt");
+  writeFile(path, "keep me\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ageFile(path);
+  TextBuffer buffer;
+  buffer.setText("changed");
+  try {
+    buffer.saveToFile(path);
+    ADD_FAILURE() << "saved over a read-only file";
+  } catch (const engine::FileCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+  }
+  EXPECT_EQ(readFile(path), "keep me\n");
+  EXPECT_TRUE(keepsAgedTime(path));
+}
+
+TEST(TextBufferSave, UncreatableOrLockedFileGivesCreateErrorWithFullPath) {
+  TempDir dir;
+  TextBuffer buffer;
+  buffer.setText("x");
+  const std::string inMissingFolder = dir.file("no-such-folder/file.txt");
+  const std::string folder = dir.file("");
+  for (const std::string& path : {inMissingFolder, folder}) {
+    try {
+      buffer.saveToFile(path);
+      ADD_FAILURE() << "saved to " << path;
+    } catch (const engine::FileCreateError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+    }
+  }
+
+  const std::string locked = dir.file("locked.txt");
+  writeFile(locked, "held\n");
+  const int other = ::open(locked.c_str(), O_RDONLY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_SH), 0);  // another program reads it
+  EXPECT_THROW(buffer.saveToFile(locked), engine::FileCreateError);
+  EXPECT_EQ(readFile(locked), "held\n");
+  ::close(other);
+}
+
+} // namespace
