@@ -1,0 +1,104 @@
+// Renders Parloven's windows to PNG files without a display:
+//   parloven_pictures <out-folder>
+// writes main.png (single-line mode, a sample folder), main-multiline.png,
+// main-resized.png (800 x 500 client) and help.png.
+
+#include "ui/ErrorDisplay.h"
+#include "ui/FileListBox.h"
+#include "ui/Fonts.h"
+#include "ui/Memo.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& window, const QString& folder, const QString& name) {
+  QCoreApplication::processEvents();
+  const QString path = QDir(folder).filePath(name);
+  if (!window.grab().save(path, "PNG")) {
+    std::fprintf(stderr, "parloven_pictures: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+void touch(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly))
+    file.write("text\r\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: parloven_pictures <out-folder>\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  ui::Application app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0.0"));
+  ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
+  ui::loadDesignFonts();
+
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(out)) {
+    std::fprintf(stderr, "parloven_pictures: cannot create %s\n", argv[1]);
+    return 1;
+  }
+
+  // A sample folder: a few texts and two subfolders.
+  QTemporaryDir temp;
+  if (!temp.isValid()) {
+    std::fprintf(stderr, "parloven_pictures: no temporary folder\n");
+    return 1;
+  }
+  const QString sample = QDir(temp.path()).filePath(QStringLiteral("Тексты"));
+  QDir().mkpath(QDir(sample).filePath(QStringLiteral("Архив")));
+  QDir().mkpath(QDir(sample).filePath(QStringLiteral("docs")));
+  for (const char* name : {"readme.txt", "Письмо.txt", "notes.txt", "Отчёт 2024.txt", "list.csv", "plan.txt"})
+    touch(QDir(sample).filePath(QString::fromUtf8(name)));
+
+  bool ok = true;
+  {
+    TForm1 window(QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("Parloven.ini"))).toStdString());
+    window.setFolder(QFile::encodeName(sample).toStdString());
+    window.setMaskText("*.txt");
+    window.Edit_Find->setText(QStringLiteral("старый текст"));
+    window.Edit_Replace->setText(QStringLiteral("новый текст"));
+    window.FLBox->setSelectedIndex(1);
+    window.show();
+    window.resize(TForm1::kDesignedClientWidth, TForm1::kDesignedClientHeight);
+    ok = save(window, out, QStringLiteral("main.png")) && ok;
+
+    window.CBox_Multiline->setChecked(true);
+    window.Memo_Find->setText(QStringLiteral("первая строка\r\nвторая строка"));
+    window.Memo_Replace->setText(QStringLiteral("одна строка"));
+    ok = save(window, out, QStringLiteral("main-multiline.png")) && ok;
+
+    window.resize(800, 500);
+    ok = save(window, out, QStringLiteral("main-resized.png")) && ok;
+    window.hide();  // no close: the temporary settings need not be written
+  }
+  {
+    TForm2 help(ui::applicationTitle());
+    help.showHelp();
+    ok = save(help, out, QStringLiteral("help.png")) && ok;
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,76 @@
+#include "ui/DriveComboBox.h"
+
+#include "ui/DirectoryListBox.h"
+#include "ui/WidgetText.h"
+
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+std::vector<platform::Drive> systemDrives() {
+  std::vector<platform::Drive> drives;
+  try {
+    drives = platform::listDrives();
+  } catch (const std::exception&) {
+    // No readable mount table: the root alone is still a drive.
+  }
+  bool hasRoot = false;
+  for (const auto& d : drives)
+    hasRoot = hasRoot || d.mountPath == "/";
+  if (!hasRoot)
+    drives.insert(drives.begin(), platform::Drive{"/", "/"});
+  return drives;
+}
+
+QString driveText(const platform::Drive& drive) {
+  QString text = fromFileSystem(drive.mountPath);
+  if (!drive.label.empty() && drive.label != drive.mountPath)
+    text += QStringLiteral("  [") + fromFileSystem(drive.label) + QStringLiteral("]");
+  return text;
+}
+
+} // namespace
+
+DriveComboBox::DriveComboBox(QWidget* parent) : DriveComboBox(systemDrives(), parent) {}
+
+DriveComboBox::DriveComboBox(std::vector<platform::Drive> drives, QWidget* parent)
+    : QComboBox(parent), drives_(std::move(drives)) {
+  fill();
+  connect(this, &QComboBox::activated, this, &DriveComboBox::chooseDrive);
+}
+
+void DriveComboBox::fill() {
+  folders_.clear();
+  clear();
+  for (const auto& drive : drives_) {
+    folders_.push_back(drive.mountPath);
+    addItem(driveText(drive));
+  }
+}
+
+void DriveComboBox::setDirectoryList(DirectoryListBox* list) {
+  list_ = list;
+  connect(list_, &DirectoryListBox::directoryChanged, this, [this] { followFolder(list_->directory()); });
+  if (!list_->directory().empty())
+    followFolder(list_->directory());
+}
+
+void DriveComboBox::chooseDrive(int index) {
+  if (index < 0 || index >= static_cast<int>(drives_.size()))
+    return;
+  setCurrentIndex(index);
+  if (list_)
+    list_->setDirectory(folders_[static_cast<size_t>(index)]);
+}
+
+void DriveComboBox::followFolder(const std::string& folder) {
+  const int index = platform::driveOfPath(drives_, folder);
+  if (index < 0)
+    return;
+  folders_[static_cast<size_t>(index)] = folder;
+  setCurrentIndex(index);
+}
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+// FLBox: the files of one folder that the mask matches, as listed by
+// platform::listFiles. Names are kept as the file system's bytes; what is
+// shown is decoded from them. Single selection, no icons.
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// The names as a list model, filled in one go.
+class FileNameModel : public QAbstractListModel {
+  Q_OBJECT
+public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  const std::vector<std::string>& names() const { return names_; }
+  void setNames(std::vector<std::string> names);
+
+private:
+  std::vector<std::string> names_;
+};
+
+class FileListBox : public QListView {
+  Q_OBJECT
+public:
+  // Names from this many on turn the pointer into the busy cursor while the
+  // list is filled.
+  static constexpr int kBusyCursorFrom = 100;
+  static constexpr int kItemHeight = 13;
+
+  explicit FileListBox(QWidget* parent = nullptr);
+
+  int count() const;
+  // The stored name at index (file-system bytes) and the text shown for it.
+  const std::string& nameAt(int index) const;
+  QString displayNameAt(int index) const;
+  const std::vector<std::string>& names() const { return model_->names(); }
+
+  // -1 when nothing is selected.
+  int selectedIndex() const;
+  // Selects index; a negative one clears the selection; one at or past the
+  // count selects nothing new (the selection stays as it was).
+  void setSelectedIndex(int index);
+  void selectFirst();
+  // Folder and selected name joined by one '/'; empty when nothing is selected.
+  std::string selectedFullPath() const;
+  // First index whose name equals name ignoring letter case, or -1.
+  int findName(std::string_view name) const;
+
+  const std::string& directory() const { return directory_; }
+  // Lists folder with the current mask. Throws platform::IoError; the list
+  // then keeps its folder and names.
+  void setDirectory(const std::string& folder);
+  const QString& mask() const { return mask_; }
+  // Takes the mask; the list is re-read when it differs from the one before.
+  // Throws platform::IoError (the list keeps its names, the new mask stays).
+  void setMask(const QString& mask);
+  // Reads the folder again with the mask; the selection is lost. Throws
+  // platform::IoError, the list then keeps its names.
+  void refresh();
+
+private:
+  std::vector<std::string> read(const std::string& folder) const;
+  void fill(std::vector<std::string> names);
+
+  FileNameModel* model_;
+  std::string directory_;
+  QString mask_ = QStringLiteral("*.*");
+};
+
+} // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// A multi-line edit field: both scroll bars, no word wrap; Enter inserts a
+// line break; Esc is taken by the field and does nothing; Tab and Shift+Tab
+// move the keyboard focus and never enter the text.
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+class Memo : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  explicit Memo(QWidget* parent = nullptr);
+
+  // The whole text, lines joined by CR LF (a final CR LF when the last line
+  // was ended by a line break).
+  QString text() const;
+  // Sets the whole text; CR LF, a lone CR and a lone LF each end a line.
+  void setText(const QString& text);
+  // The text before the first line break, at most maxLength characters.
+  QString firstLine(int maxLength = 4096) const;
+
+protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,147 @@
+#pragma once
+// The main window: the folder and file browser on the left, the find and
+// replacement texts on the right, the run, help and close buttons below.
+
+#include "engine/TextBuffer.h"
+#include "run/RunHost.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsHost.h"
+#include "ui/Anchors.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm2;
+
+namespace ui {
+class DirectoryListBox;
+class DriveComboBox;
+class FileListBox;
+class LimitedLineEdit;
+class Memo;
+} // namespace ui
+
+class TForm1 : public QWidget, public run::RunHost, public settings::SettingsHost {
+  Q_OBJECT
+public:
+  // The client size the window was designed for, and the outer size
+  // (client plus a window frame of 8 x 27) it may not get smaller than.
+  static constexpr int kDesignedClientWidth = 592;
+  static constexpr int kDesignedClientHeight = 373;
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 27;
+  static constexpr int kMinOuterWidth = 600;
+  static constexpr int kMinOuterHeight = 280;
+  static constexpr int kMaskMaxTyped = 8;
+
+  // Builds the window and runs FormCreate: the settings come from
+  // settingsPath (the executable's folder + "/Parloven.ini" in the program).
+  explicit TForm1(std::string settingsPath, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The help window that But_HelpClick shows (not owned).
+  void setHelpWindow(TForm2* help) { help_ = help; }
+  const settings::SettingsFile& settingsFile() const { return settingsFile_; }
+
+  // Controls, named as designed (also their objectName).
+  QGroupBox* GBox_Path;
+  QLabel* Lab_Drive;
+  ui::DriveComboBox* DCBox;
+  QLabel* Lab_Dir;
+  ui::DirectoryListBox* DLBox;
+  QLabel* Lab_File;
+  QLabel* Lab_Count;
+  ui::FileListBox* FLBox;
+  QLabel* Lab_Mask;
+  ui::LimitedLineEdit* Edit_Mask;
+  QGroupBox* GBox_Text;
+  QLabel* Lab_Find;
+  QLineEdit* Edit_Find;
+  ui::Memo* Memo_Find;
+  QLabel* Lab_Replace;
+  QLineEdit* Edit_Replace;
+  ui::Memo* Memo_Replace;
+  QCheckBox* CBox_Case;
+  QCheckBox* CBox_Multiline;
+  QPushButton* But_All;
+  QPushButton* But_One;
+  QPushButton* But_Help;
+  QPushButton* But_Cancel;
+
+  // Event handlers.
+  void FormResize();
+  void CBox_MultilineClick();
+  void DLBoxChange();
+  void Edit_MaskChange();
+  void But_AllClick();
+  void But_OneClick();
+  void But_HelpClick();
+  void But_CancelClick();
+
+  // run::RunHost and settings::SettingsHost.
+  int fileCount() const override;
+  int selectedIndex() const override;
+  void setSelectedIndex(int index) override;
+  void selectFirst() override;
+  std::string selectedFullPath() const override;
+  int findName(std::string_view name) const override;
+  void refreshFileList() override;
+  std::string editFindText() const override;
+  std::string editReplaceText() const override;
+  std::string memoFindText() const override;
+  std::string memoReplaceText() const override;
+  std::string maskText() const override;
+  bool caseSensitive() const override;
+  bool multiline() const override;
+  void showInformation(std::string_view text) override;
+  run::Answer askQuestion(std::string_view text) override;
+  void setControlsEnabled(bool enabled) override;
+  void setBusy(bool busy) override;
+  void repaintNow() override;
+  engine::TextBuffer& textBuffer() override;
+
+  std::string folder() const override;
+  void setFolder(const std::string& path) override;
+  void setMaskText(const std::string& mask) override;
+  bool caseChecked() const override;
+  void setCaseChecked(bool checked) override;
+  bool multilineChecked() const override;
+  void setMultilineChecked(bool checked) override;
+  void setEditFindText(const std::string& text) override;
+  void setEditReplaceText(const std::string& text) override;
+  void setMemoFindText(const std::string& text) override;
+  void setMemoReplaceText(const std::string& text) override;
+  settings::Rect bounds() const override;
+  void setBounds(const settings::Rect& rect) override;
+  bool isMaximized() const override;
+
+  // True once FormCreate has created the text buffer.
+  bool hasTextBuffer() const { return textBuffer_ != nullptr; }
+  // The anchors each control was given.
+  unsigned anchorsOf(const QWidget* control) const { return anchors_.anchorsOf(control); }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void createControls();
+  void FormCreate();
+  void FormClose();
+
+  settings::SettingsFile settingsFile_;
+  std::unique_ptr<engine::TextBuffer> textBuffer_;
+  ui::Anchors anchors_;
+  TForm2* help_ = nullptr;
+  bool running_ = false;
+  bool shownOnce_ = false;
+};
