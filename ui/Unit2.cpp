@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -120,11 +121,14 @@ QStringList helpLines() {
 }
 
 QColor gradientColor(int y, int h) {
-  const auto d = static_cast<std::uint8_t>(roundHalfEven((1.0 - double(y) / double(h)) * 255.0));
+  if (h <= 0) return kTeal;  // no rows to shade
+  const double shade = std::clamp(roundHalfEven((1.0 - double(y) / double(h)) * 255.0), 0.0, 255.0);
+  const auto d = static_cast<std::uint8_t>(shade);
   return QColor(d / 2, 128 - d / 2, 128);
 }
 
 QImage drawGradient(int w, int h) {
+  if (w <= 0 || h <= 0) return QImage();
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(kTeal);
   QPainter painter(&image);

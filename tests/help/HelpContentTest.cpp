@@ -68,6 +68,9 @@ TEST(HelpGradient, RowColoursRoundHalvesToEven) {
   // Another exact half: h = 2, y = 1 -> 127.5 -> 128; h = 10, y = 5 likewise.
   EXPECT_EQ(gradientColor(1, 2), QColor(64, 64, 128));
   EXPECT_EQ(gradientColor(5, 10), QColor(64, 64, 128));
+  // A panel with no client height gets no shade instead of a division by zero.
+  EXPECT_EQ(gradientColor(0, 0), QColor(0, 128, 128));
+  EXPECT_TRUE(drawGradient(10, 0).isNull());
 }
 
 TEST(HelpGradient, DrawnImageHasOneColourPerRowAcrossItsWidth) {
