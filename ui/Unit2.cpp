@@ -180,7 +180,7 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Помощь"));
   setFixedSize(kClientWidth, kClientHeight);
-    setFont(sansSerifFont());
+  setFont(sansSerifFont());
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -211,6 +211,7 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Lab_PName = new QLabel(Img_Info);
   Lab_PName->setGeometry(0, 8, 371, 24);
   Lab_PName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Lab_PName->setTextFormat(Qt::PlainText);
   Lab_PName->setFont(timesFont(19, true));
   setTextColour(Lab_PName, kAqua);
 
@@ -218,6 +219,7 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Lab_TownDate->setGeometry(8, 40, 354, 14);
   Lab_TownDate->setFont(tahomaFont(12));
   Lab_TownDate->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  Lab_TownDate->setTextFormat(Qt::PlainText);
   setTextColour(Lab_TownDate, kYellow);
   Lab_TownDate->setText(spreadToEnds(QString::fromUtf8(kTownName), QString::fromUtf8(kReleaseDate),
                                      Lab_TownDate->fontMetrics(), Lab_TownDate->width()));
