@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ui/Fonts.h"
+
 
 namespace ui::help {
 
@@ -66,27 +68,6 @@ void setTextColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::WindowText, colour);
   palette.setColor(QPalette::Text, colour);
   widget->setPalette(palette);
-}
-
-// The design fonts (until the shared font helpers are in place).
-QFont tahomaFont(int px) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-  font.setPixelSize(px);
-  return font;
-}
-QFont timesFont(int px, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-  font.setPixelSize(px);
-  font.setBold(bold);
-  return font;
-}
-QFont sansSerifFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(11);
-  return font;
 }
 
 } // namespace
@@ -180,7 +161,8 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Помощь"));
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(sansSerifFont());
+  ui::loadDesignFonts();
+  setFont(ui::sansSerifFont());
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -188,7 +170,7 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setFont(tahomaFont(12));
+  Memo1->setFont(ui::tahomaFont(12));
   QPalette memoPalette = Memo1->palette();
   memoPalette.setColor(QPalette::Base, kTeal);
   memoPalette.setColor(QPalette::Text, kYellow);
@@ -212,19 +194,19 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Lab_PName->setGeometry(0, 8, 371, 24);
   Lab_PName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Lab_PName->setTextFormat(Qt::PlainText);
-  Lab_PName->setFont(timesFont(19, true));
+  Lab_PName->setFont(ui::timesFont(19, true));
   setTextColour(Lab_PName, kAqua);
 
   Lab_TownDate = new QLabel(Img_Info);
   Lab_TownDate->setGeometry(8, 40, 354, 14);
-  Lab_TownDate->setFont(tahomaFont(12));
+  Lab_TownDate->setFont(ui::tahomaFont(12));
   Lab_TownDate->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Lab_TownDate->setTextFormat(Qt::PlainText);
   setTextColour(Lab_TownDate, kYellow);
   Lab_TownDate->setText(spreadToEnds(QString::fromUtf8(kTownName), QString::fromUtf8(kReleaseDate),
                                      Lab_TownDate->fontMetrics(), Lab_TownDate->width()));
 
-  QFont linkFont = tahomaFont(12);
+  QFont linkFont = ui::tahomaFont(12);
   linkFont.setUnderline(true);
   Lab_Site = new QLabel(Img_Info);
   Lab_Site->setGeometry(96, 32, 176, 16);

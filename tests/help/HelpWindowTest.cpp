@@ -139,11 +139,16 @@ TEST(HelpWindow, ClickingTheLinksHandsTheExactAddressesToTheDesktop) {
   EXPECT_EQ(catcher.urls[1].query(QUrl::FullyDecoded), QStringLiteral("subject=Parloven  ver 1.4"));
 }
 
-// Scrolls the memo away from its top and returns the position.
+// Scrolls the memo away from its top and returns the position. A large font
+// makes sure the text needs scrolling whatever font the system supplies.
 int scrollSomewhere(QPlainTextEdit* memo) {
+  QFont large = memo->font();
+  large.setPixelSize(30);
+  memo->setFont(large);
+  QApplication::processEvents();
   QScrollBar* bar = memo->verticalScrollBar();
-  EXPECT_GT(bar->maximum(), 0) << "the help text should need scrolling";
-  bar->setValue(bar->maximum());
+  EXPECT_GT(bar->maximum(), 2) << "the help text should need scrolling";
+  bar->setValue(bar->maximum() / 2 + 1);
   return bar->value();
 }
 
@@ -188,6 +193,7 @@ TEST(HelpWindow, CloseBoxHidesWithoutDestroying) {
   auto* help = new TForm2(kTitle);
   QPointer<TForm2> alive(help);
   help->showHelp();
+  QApplication::processEvents();
   const int scrolled = scrollSomewhere(help->memo());
   EXPECT_TRUE(help->close());
   QApplication::processEvents();
