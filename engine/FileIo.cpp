@@ -1,6 +1,7 @@
 #include "engine/FileIo.h"
 
 #include "engine/Errors.h"
+#include "engine/LargeBuffer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,6 +95,22 @@ int reserve(int fd, off_t size) {
   return 0;
 }
 
+FileStamp stampOf(const struct stat& st) {
+  FileStamp stamp;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modified = st.st_mtim;
+  stamp.changed = st.st_ctim;
+  return stamp;
+}
+
+bool sameVersion(const FileStamp& a, const FileStamp& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+         a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+}
+
 // The rest of writeFileInPlace, once the file is open.
 void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::string_view bytes,
                    SaveOptions options) {
@@ -108,15 +125,24 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
   const auto newSize = static_cast<off_t>(bytes.size());
 
   // The old bytes that the new ones will cover, to put back if writing fails.
-  std::string old;
-  try {
-    old.resize(static_cast<std::size_t>(std::min(oldSize, newSize)));
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemoryError();
+  const auto covered = static_cast<std::size_t>(std::min(oldSize, newSize));
+  std::string readBack;
+  std::string_view old;
+  if (options.previous != nullptr && options.previous->size() == static_cast<std::size_t>(oldSize) &&
+      sameVersion(options.previousStamp, stampOf(st))) {
+    old = std::string_view(*options.previous).substr(0, covered);
+  } else {
+    try {
+      reserveLarge(readBack, covered);
+      readBack.resize(covered);
+    } catch (const std::bad_alloc&) {
+      throw OutOfMemoryError();
+    }
+    const long long kept = readAt(fd.get(), readBack.data(), readBack.size(), 0);
+    if (kept < 0) throw FileCreateError(path);
+    readBack.resize(static_cast<std::size_t>(kept));
+    old = readBack;
   }
-  const long long kept = readAt(fd.get(), old.data(), old.size(), 0);
-  if (kept < 0) throw FileCreateError(path);
-  old.resize(static_cast<std::size_t>(kept));
 
   std::size_t headDone = 0;
   auto fail = [&]() {
@@ -149,7 +175,7 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
 
 } // namespace
 
-std::string readWholeFile(const std::string& path, std::string* release) {
+std::string readWholeFile(const std::string& path, std::string* release, FileStamp* stamp) {
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) throw FileOpenError(path);
   struct stat st {};
@@ -163,6 +189,7 @@ std::string readWholeFile(const std::string& path, std::string* release) {
     // in the first round when the file did not grow meanwhile.
     const auto size = static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0));
     if (size >= data.max_size()) throw std::bad_alloc();
+    reserveLarge(data, static_cast<std::size_t>(size) + 1);
     data.resize(std::max<std::size_t>(static_cast<std::size_t>(size) + 1, 4096));
     std::size_t got = 0;
     for (;;) {
@@ -176,6 +203,10 @@ std::string readWholeFile(const std::string& path, std::string* release) {
       got += static_cast<std::size_t>(n);
     }
     data.resize(got);
+    if (stamp != nullptr) {
+      *stamp = stampOf(st);
+      if (static_cast<unsigned long long>(got) != size) stamp->size = -1;  // changed while read
+    }
   } catch (const std::bad_alloc&) {
     throw OutOfMemoryError();
   } catch (const std::length_error&) {

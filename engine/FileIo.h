@@ -4,20 +4,38 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <time.h>
 
 namespace engine::detail {
+
+// What tells a file's version apart: a write or a change of any kind moves
+// its change time.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  timespec changed{};
+};
 
 // Every byte of the regular file at path, read until the end of the file
 // (however many bytes that turns out to be). Other programs that take a
 // whole-file lock (flock) for writing keep us out. Once the file is open,
 // release (when given) is emptied so that its memory can be reused.
+// stamp, when given, receives the version of the file that was read.
 // Throws FileOpenError, OutOfMemoryError.
-std::string readWholeFile(const std::string& path, std::string* release = nullptr);
+std::string readWholeFile(const std::string& path, std::string* release = nullptr, FileStamp* stamp = nullptr);
 
 struct SaveOptions {
   // Reserve the new size with fallocate before any old byte is overwritten.
   // Off only to try the way taken where the file system cannot reserve.
   bool reserveSpace = true;
+  // The file's bytes as read earlier, if known, and the version they were
+  // read from: while the file is still that version they stand in for
+  // reading its old bytes back.
+  const std::string* previous = nullptr;
+  FileStamp previousStamp;
 };
 
 // Makes the file at path hold exactly bytes, rewriting it in place: the same

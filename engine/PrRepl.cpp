@@ -13,10 +13,13 @@ namespace engine {
 void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
             std::string_view replacementText, const std::string& path) {
   const ReplaceFlags flags{true, !caseSensitive};
-  std::string raw = detail::readWholeFile(path, &buffer.text_);
+  detail::FileStamp stamp;
+  std::string raw = detail::readWholeFile(path, &buffer.text_, &stamp);
+  std::string before;  // the text as loaded, kept while the file is written
+  bool fileIsText = false;  // the file's bytes are exactly `before`
   try {
     bool hadNul = false;
-    buffer.text_ = detail::normaliseOwned(std::move(raw), &hadNul);
+    buffer.text_ = detail::normaliseOwned(std::move(raw), &hadNul, &fileIsText);
     // The text ends at a NUL byte (UTF-16 text, binary data): writing it back
     // would lose everything after it, so such a file is left as it is.
     if (hadNul) return;
@@ -28,11 +31,17 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
       after = detail::normaliseOwned(std::move(after));
     }
     if (after == buffer.text_) return;  // e.g. a text replaced by itself
+    before = std::move(buffer.text_);
     buffer.text_ = std::move(after);
   } catch (const std::bad_alloc&) {
     throw OutOfMemoryError();
   }
-  buffer.saveToFile(path);
+  detail::SaveOptions options;
+  if (fileIsText) {
+    options.previous = &before;
+    options.previousStamp = stamp;
+  }
+  detail::writeFileInPlace(path, buffer.text_, options);
 }
 
 } // namespace engine

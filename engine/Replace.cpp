@@ -1,5 +1,6 @@
 #include "engine/Replace.h"
 
+#include "engine/LargeBuffer.h"
 #include "engine/Search.h"
 #include "platform/CodePage1251.h"
 
@@ -108,9 +109,9 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
 
   std::string result;
   if (replacement.size() <= m) {
-    result.reserve(source.size());
+    reserveLarge(result, source.size());
   } else {
-    result.reserve(source.size() + source.size() / 8 + (replacement.size() - m));
+    reserveLarge(result, source.size() + source.size() / 8 + (replacement.size() - m));
   }
   const char* copied = begin;  // everything before it is in result already
   for (;;) {

@@ -1,5 +1,7 @@
 #include "engine/TextModel.h"
 
+#include "engine/LargeBuffer.h"
+
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -42,9 +44,30 @@ std::string_view beforeNul(std::string_view text) {
 // How many bytes the normal form adds to a text without NUL: one for every
 // lone CR or LF, two for a last line without a break.
 std::size_t growth(std::string_view text) {
-  const char* const end = text.data() + text.size();
+  const char* p = text.data();
+  const char* const end = p + text.size();
   std::size_t extra = 0;
-  for (const char* p = findBreak(text.data(), end); p != end; p = findBreak(p, end)) {
+#if defined(__SSE2__)
+  // 16 bytes at a time: a LF is lone unless a CR stands before it, a CR is
+  // lone unless a LF follows it.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  unsigned crBefore = 0;  // the byte before this block is a CR
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+    const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+    if ((crs | lfs) != 0) {
+      const unsigned lfAfter = (lfs >> 1) | (end - p > 16 && p[16] == '\n' ? 0x8000u : 0u);
+      extra += static_cast<std::size_t>(__builtin_popcount(lfs & ~((crs << 1) | crBefore)));
+      extra += static_cast<std::size_t>(__builtin_popcount(crs & ~lfAfter));
+    }
+    crBefore = crs >> 15;
+    p += 16;
+  }
+  if (crBefore != 0 && p < end && *p == '\n') p = skipBreak(p - 1, end);  // a CR LF across the edge
+#endif
+  for (p = findBreak(p, end); p != end; p = findBreak(p, end)) {
     const char* next = skipBreak(p, end);
     if (next == p + 1) ++extra;
     p = next;
@@ -55,7 +78,7 @@ std::size_t growth(std::string_view text) {
 
 std::string build(std::string_view text, std::size_t extra) {
   std::string out;
-  out.reserve(text.size() + extra);
+  reserveLarge(out, text.size() + extra);
   const char* const end = text.data() + text.size();
   const char* p = text.data();
   while (p != end) {
@@ -75,10 +98,11 @@ std::string normalisedText(std::string_view text) {
   return build(text, growth(text));
 }
 
-std::string normaliseOwned(std::string&& raw, bool* hadNul) {
+std::string normaliseOwned(std::string&& raw, bool* hadNul, bool* wasNormal) {
   const std::string_view text = beforeNul(raw);
   if (hadNul != nullptr) *hadNul = text.size() != raw.size();
   const std::size_t extra = growth(text);
+  if (wasNormal != nullptr) *wasNormal = extra == 0 && text.size() == raw.size();
   if (extra != 0) return build(text, extra);
   raw.resize(text.size());
   return std::move(raw);

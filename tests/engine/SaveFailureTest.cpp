@@ -4,6 +4,7 @@
 
 #include "engine/Errors.h"
 #include "engine/FileIo.h"
+#include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
 #include "EngineTestSupport.h"
 
@@ -24,7 +25,9 @@ int saveUnderSizeLimit(const std::string& path, const std::string& bytes, rlim_t
     const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return int(kNoLimit);
     try {
-      engine::detail::writeFileInPlace(path, bytes, {reserveSpace});
+      engine::detail::SaveOptions options;
+      options.reserveSpace = reserveSpace;
+      engine::detail::writeFileInPlace(path, bytes, options);
     } catch (const engine::StreamWriteError& e) {
       return std::string(e.what()) == "Stream write error" ? int(kStreamWriteError) : int(kOtherError);
     } catch (...) {
@@ -122,6 +125,62 @@ TEST(SaveUnderLimit, BufferSaveReportsStreamWriteError) {
   });
   EXPECT_EQ(code, 1);
   EXPECT_EQ(readFile(path), previous);
+}
+
+// The job passes the bytes it read as the old contents to put back; a
+// failing write still leaves the file as it was.
+TEST(SaveUnderLimit, JobThatCannotWriteLeavesTheFileAsItWas) {
+  TempDir dir;
+  const std::string path = dir.file("file.txt");
+  std::string previous;
+  for (int i = 0; i < 2000; ++i) previous += "line with a long word in it\r\n";  // already CR LF
+  writeFile(path, previous);
+  const int code = runInChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{8192, 8192};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
+    engine::TextBuffer buffer;
+    try {
+      engine::PrRepl(buffer, true, "long word", "word", path);  // shrinks, but not below the limit
+    } catch (const engine::StreamWriteError&) {
+      return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(readFile(path), previous);
+}
+
+// Old bytes handed in for a version of the file that is gone are not used:
+// the file's real bytes are put back.
+TEST(SaveUnderLimit, StaleOldBytesAreNotPutBack) {
+  TempDir dir;
+  const std::string path = dir.file("file.txt");
+  const std::string stale = pattern(40000, 1);
+  writeFile(path, stale);
+  engine::detail::FileStamp stamp;
+  (void)engine::detail::readWholeFile(path, nullptr, &stamp);
+  const std::string actual = pattern(40000, 2);  // another program rewrote it meanwhile
+  writeFile(path, actual);
+  const struct timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+
+  const int code = runInChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{10000, 10000};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
+    engine::detail::SaveOptions options;
+    options.previous = &stale;
+    options.previousStamp = stamp;
+    try {
+      engine::detail::writeFileInPlace(path, pattern(40000, 3), options);
+    } catch (const engine::StreamWriteError&) {
+      return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(readFile(path), actual);
 }
 
 } // namespace

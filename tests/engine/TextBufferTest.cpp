@@ -67,7 +67,7 @@ TEST(TextBufferDifferential, SplitsLikeTheStepByStepRule) {
   std::mt19937 random(99);
   TextBuffer buffer;
   for (int round = 0; round < 20000; ++round) {
-    std::string text(random() % 60, ' ');
+    std::string text(random() % 100, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
     buffer.setText(text);
     ASSERT_EQ(buffer.getText(), refNormalise(text)) << "round " << round;
