@@ -1,0 +1,329 @@
+// The folder and file browser: listing through the window on temporary
+// folders, the file list's operations, the folder list and the drives.
+
+#include "UiTestSupport.h"
+
+#include "platform/FolderListing.h"
+#include "platform/IoError.h"
+#include "platform/NameFolding.h"
+#include "ui/DirectoryListBox.h"
+#include "ui/DriveComboBox.h"
+#include "ui/FileListBox.h"
+#include "ui/LimitedLineEdit.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using uitest::RecordingBoxes;
+using uitest::TempDir;
+
+QString countText(int n) { return QStringLiteral("Всего %1 файла(ов)").arg(n); }
+
+class Browser : public ::testing::Test, public uitest::WindowFixture {
+protected:
+  TForm1& w() { return *window; }
+  const std::vector<std::string>& listed() { return w().FLBox->names(); }
+  TempDir dir;
+};
+
+TEST_F(Browser, ListsMatchingFilesSortedIgnoringCaseWithoutHiddenOnesOrFolders) {
+  dir.file("a.txt");
+  dir.file("B.txt");
+  dir.file(".c.txt");                       // hidden
+  dir.folder("d.txt");                      // a folder, whatever its name
+  uitest::makeReadOnly(dir.file("r.txt"));        // read-only files are listed
+  dir.file("e.md");
+  w().setMaskText("*.txt");
+  w().setFolder(dir.path());
+  EXPECT_THAT(listed(), ElementsAre("a.txt", "B.txt", "r.txt"));
+  EXPECT_EQ(w().Lab_Count->text(), countText(3));
+  EXPECT_EQ(w().fileCount(), 3);
+  EXPECT_EQ(w().folder(), dir.path());
+
+  // A subfolder is never listed, whatever the mask.
+  for (const char* mask : {"*", "*.*", "d.txt", "d*"}) {
+    w().setMaskText(mask);
+    EXPECT_EQ(w().FLBox->findName("d.txt"), -1) << mask;
+  }
+}
+
+TEST_F(Browser, ANameFoundByTwoPatternsIsListedTwiceSideBySide) {
+  dir.file("a.txt");
+  dir.file("b.tar.gz");
+  dir.file("c.md");
+  w().setFolder(dir.path());
+  w().Edit_Mask->setFocus();
+  w().Edit_Mask->selectAll();
+  QTest::keyClicks(w().Edit_Mask, QStringLiteral("*.t*;*.*"));  // eight characters, typed
+  EXPECT_EQ(w().Edit_Mask->text(), QStringLiteral("*.t*;*.*"));
+  EXPECT_THAT(listed(), ElementsAre("a.txt", "a.txt", "b.tar.gz", "b.tar.gz", "c.md"));
+}
+
+TEST_F(Browser, EmptyMaskListsNothing) {
+  dir.file("a.txt");
+  w().setFolder(dir.path());
+  EXPECT_EQ(w().fileCount(), 1);
+  w().Edit_Mask->clear();
+  EXPECT_THAT(listed(), IsEmpty());
+  w().setMaskText(";");
+  EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(Browser, MaskChangeReReadsTheListButLeavesTheCountLabel) {
+  dir.file("a.txt");
+  dir.file("b.txt");
+  dir.file("c.md");
+  w().setFolder(dir.path());
+  EXPECT_EQ(w().Lab_Count->text(), countText(3));
+  w().setMaskText("*.txt");
+  EXPECT_EQ(w().fileCount(), 2);
+  EXPECT_EQ(w().Lab_Count->text(), countText(3));
+  // A folder change counts again.
+  w().setFolder(dir.path());
+  EXPECT_EQ(w().Lab_Count->text(), countText(2));
+}
+
+TEST_F(Browser, MaskChangeReReadsOnlyWhenTheMaskDiffers) {
+  dir.file("a.txt");
+  w().setFolder(dir.path());
+  w().setSelectedIndex(0);
+  dir.file("b.txt");
+  w().setMaskText("*.*");  // the same mask: no re-read, selection kept
+  EXPECT_EQ(w().fileCount(), 1);
+  EXPECT_EQ(w().selectedIndex(), 0);
+  w().setMaskText("*.txt");
+  EXPECT_EQ(w().fileCount(), 2);
+  EXPECT_EQ(w().selectedIndex(), -1);
+}
+
+TEST_F(Browser, FindNameIgnoresCase) {
+  dir.file("win.ini");
+  dir.file("Boot.INI");
+  dir.file("\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE.txt");  // UTF-8 "письмо.txt"
+  w().setFolder(dir.path());
+  ASSERT_EQ(w().FLBox->nameAt(1), "win.ini");
+  EXPECT_EQ(w().findName("WIN.INI"), 1);
+  EXPECT_EQ(w().findName("boot.ini"), 0);
+  EXPECT_EQ(w().findName("desk.cpl"), -1);
+  EXPECT_EQ(w().findName("win.in"), -1);
+  if (platform::fullCaseFoldingAvailable())  // Windows-1251 "ПИСЬМО.TXT"
+    EXPECT_EQ(w().findName("\xCF\xC8\xD1\xDC\xCC\xCE.TXT"), 2);
+}
+
+TEST_F(Browser, SelectionGetSetFirstAndPastTheEnd) {
+  dir.file("a.txt");
+  dir.file("b.txt");
+  w().setFolder(dir.path());
+  EXPECT_EQ(w().selectedIndex(), -1);
+  EXPECT_EQ(w().selectedFullPath(), "");
+  w().selectFirst();
+  EXPECT_EQ(w().selectedIndex(), 0);
+  w().setSelectedIndex(1);
+  EXPECT_EQ(w().selectedIndex(), 1);
+  EXPECT_EQ(w().selectedFullPath(), dir / "b.txt");
+  w().setSelectedIndex(2);  // past the end: nothing new
+  EXPECT_EQ(w().selectedIndex(), 1);
+  w().refreshFileList();  // the selection is lost
+  EXPECT_EQ(w().selectedIndex(), -1);
+  w().setSelectedIndex(1);
+  w().setSelectedIndex(-1);
+  EXPECT_EQ(w().selectedIndex(), -1);
+}
+
+TEST_F(Browser, SelectedFullPathBelowAndAtTheRoot) {
+  dir.file("a.txt");
+  w().setFolder(dir.path() + "/");  // a trailing '/' is not kept
+  w().selectFirst();
+  EXPECT_EQ(w().selectedFullPath(), dir.path() + "/a.txt");
+
+  // A file of our own in the root, removed again.
+  const std::string name = "parloven-ui-test-" + std::to_string(getpid()) + ".txt";
+  struct RootFile {
+    std::string path;
+    ~RootFile() { std::filesystem::remove(path); }
+  } rootFile{"/" + name};
+  std::ofstream(rootFile.path) << "x";
+  ASSERT_TRUE(std::filesystem::exists(rootFile.path));
+  w().setMaskText(name);
+  w().setFolder("/");
+  ASSERT_EQ(w().fileCount(), 1);
+  w().selectFirst();
+  EXPECT_EQ(w().selectedFullPath(), "/" + name);
+}
+
+TEST_F(Browser, NamesKeepTheirBytesWhateverIsShown) {
+  const std::string cp1251Name = "\xCF\xE8\xF1\xFC\xEC\xEE.txt";  // not UTF-8
+  dir.file(cp1251Name);
+  w().setFolder(dir.path());
+  ASSERT_EQ(w().fileCount(), 1);
+  EXPECT_EQ(w().FLBox->nameAt(0), cp1251Name);
+  EXPECT_TRUE(w().FLBox->displayNameAt(0).endsWith(QStringLiteral(".txt")));
+  w().selectFirst();
+  EXPECT_EQ(w().selectedFullPath(), dir / cp1251Name);
+}
+
+TEST_F(Browser, VanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
+  TempDir parent;
+  const std::string folder = parent.folder("gone");
+  parent.file("gone/a.txt");
+  parent.file("gone/b.txt");
+  w().setFolder(folder);
+  ASSERT_EQ(w().fileCount(), 2);
+  std::filesystem::remove_all(folder);
+  try {
+    w().refreshFileList();
+    FAIL() << "no error";
+  } catch (const platform::IoError& e) {
+    EXPECT_STREQ(e.what(), "File not found");
+  }
+  EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt"));
+  EXPECT_EQ(w().folder(), folder);
+  // A mask change meets the same error; the names stay.
+  EXPECT_THROW(w().setMaskText("*.txt"), platform::IoError);
+  EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt"));
+}
+
+TEST_F(Browser, FolderThatCannotBeEnteredChangesNothing) {
+  dir.file("a.txt");
+  const std::string file = dir.file("plain");
+  w().setFolder(dir.path());
+  EXPECT_THROW(w().setFolder(file + "/below"), platform::IoError);
+  EXPECT_THROW(w().setFolder(dir / "missing"), platform::IoError);
+  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_THAT(listed(), ElementsAre("a.txt", "plain"));
+}
+
+TEST_F(Browser, FolderListShowsThePathThenTheSubfoldersSortedWithoutHiddenOnes) {
+  dir.folder("top/beta");
+  dir.folder("top/Alpha");
+  dir.folder("top/.hidden");
+  dir.folder("top/gamma");
+  dir.file("top/file.txt");
+  w().setFolder(dir / "top");
+  ui::DirectoryListBox* list = w().DLBox;
+
+  std::vector<std::string> entries;
+  for (int row = 0; row < list->count(); ++row)
+    entries.push_back(list->entryPath(row));
+  std::vector<std::string> expected{"/"};
+  std::string walked;
+  for (const auto& part : std::filesystem::path(dir / "top").relative_path()) {
+    walked += "/" + part.string();
+    expected.push_back(walked);
+  }
+  const int current = static_cast<int>(expected.size()) - 1;
+  for (const char* sub : {"Alpha", "beta", "gamma"})
+    expected.push_back(dir / "top/" + sub);
+  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(list->currentRow(), current);
+  EXPECT_EQ(list->item(current + 1)->text(), QStringLiteral("Alpha"));
+}
+
+TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
+  dir.file("sub/one.txt");
+  dir.file("sub/two.txt");
+  dir.file("top.txt");
+  w().setFolder(dir.path());
+  EXPECT_EQ(w().Lab_Count->text(), countText(1));
+  w().show();
+  ui::DirectoryListBox* list = w().DLBox;
+  const int sub = list->count() - 1;
+  list->setCurrentRow(sub);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(w().folder(), dir / "sub");
+  EXPECT_THAT(listed(), ElementsAre("one.txt", "two.txt"));
+  EXPECT_EQ(w().Lab_Count->text(), countText(2));
+
+  // Double-click on the parent's entry goes back up.
+  const int parentRow = list->currentRow() - 1;
+  const QRect rect = list->visualItemRect(list->item(parentRow));
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_EQ(w().Lab_Count->text(), countText(1));
+}
+
+TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
+  RecordingBoxes boxes;
+  dir.file("sub/one.txt");
+  dir.file("top.txt");
+  w().setFolder(dir.path());
+  w().show();
+  std::filesystem::remove_all(dir / "sub");
+  w().DLBox->setCurrentRow(w().DLBox->count() - 1);
+  QTest::keyClick(w().DLBox, Qt::Key_Return);  // through the application's error display
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("File not found."));
+  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_THAT(listed(), ElementsAre("top.txt"));
+  EXPECT_TRUE(w().isVisible());
+}
+
+// The drive selector with drives of our own: mounts made of temporary folders.
+class Drives : public ::testing::Test {
+protected:
+  Drives() {
+    uitest::ensureApplication();
+    driveA = dir.folder("A");
+    driveB = dir.folder("A/B");  // a mount inside a mount
+    dir.folder("A/sub");
+    dir.folder("A/B/deep");
+    combo = std::make_unique<ui::DriveComboBox>(
+        std::vector<platform::Drive>{{"/", "/"}, {driveA, "A"}, {driveB, "B"}, {dir / "gone", "gone"}}, nullptr);
+    list.setFileList(&files);
+    combo->setDirectoryList(&list);
+  }
+  TempDir dir;
+  std::string driveA, driveB;
+  ui::FileListBox files;
+  ui::DirectoryListBox list;
+  std::unique_ptr<ui::DriveComboBox> combo;
+};
+
+TEST_F(Drives, FolderShowsTheDriveWithTheLongestMatchingMount) {
+  list.setDirectory(driveA + "/sub");
+  EXPECT_EQ(combo->currentIndex(), 1);
+  list.setDirectory(driveB + "/deep");
+  EXPECT_EQ(combo->currentIndex(), 2);
+  list.setDirectory(dir.path());
+  EXPECT_EQ(combo->currentIndex(), 0);
+  EXPECT_EQ(combo->itemText(1), QString::fromStdString(driveA) + QStringLiteral("  [A]"));
+}
+
+TEST_F(Drives, ChoosingADriveShowsItsLastFolderAtFirstItsRoot) {
+  list.setDirectory(dir.path());
+  combo->chooseDrive(1);
+  EXPECT_EQ(list.directory(), driveA);
+  list.setDirectory(driveA + "/sub");
+  combo->chooseDrive(2);
+  EXPECT_EQ(list.directory(), driveB);
+  combo->chooseDrive(1);
+  EXPECT_EQ(list.directory(), driveA + "/sub");
+  EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST_F(Drives, ADriveThatCannotBeEnteredRaisesAndTheListKeepsItsFolder) {
+  list.setDirectory(driveA);
+  try {
+    combo->chooseDrive(3);
+    FAIL() << "no error";
+  } catch (const platform::IoError& e) {
+    EXPECT_STREQ(e.what(), "File not found");
+  }
+  EXPECT_EQ(combo->currentIndex(), 3);  // the chosen drive stays shown
+  EXPECT_EQ(list.directory(), driveA);
+}
+
+} // namespace
