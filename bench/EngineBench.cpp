@@ -4,8 +4,10 @@
 // them with the targets:
 //   copy time / replace time on 64 MiB: case-sensitive sparse >= 0.8,
 //   ignore-case sparse >= 0.5, dense >= 0.3;
-//   time on 64 MiB / time on 32 MiB <= 2 (linear, also with a match every
-//   few bytes).
+//   time on 128 MiB / time on 64 MiB <= 2 (linear, also with a match every
+//   few bytes; both sizes are past the size from which glibc always maps
+//   fresh memory, so both pay the same per-page cost).
+// Every figure is the fastest of three repetitions.
 // Sparse: one match per 64 KiB; dense: one per 64 bytes; every-4-bytes: one
 // match in every 4 bytes.
 
@@ -15,6 +17,8 @@
 #include "engine/TextBuffer.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -164,10 +168,15 @@ const Kind kKinds[] = {
 
 std::string sized(const char* name, std::size_t mib) { return std::string(name) + "/" + std::to_string(mib) + "MiB"; }
 
-void configure(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); }
+// Three repetitions; the fastest counts (the machine is shared, noise only
+// ever adds time).
+void configure(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->DisplayAggregatesOnly(true);
+  b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
 
 void registerAll() {
-  for (std::size_t mib : {32, 64}) {
+  for (std::size_t mib : {64, 128}) {
     const std::size_t size = mib * kMiB;
     configure(benchmark::RegisterBenchmark(sized("copy", mib).c_str(), copyText, size));
     for (const Kind& kind : kKinds) {
@@ -187,14 +196,14 @@ class Recorder : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred && run.aggregate_name == "min") times[run.run_name.str()] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
 };
 
-// Looks a time up by name, with or without the "/real_time" suffix.
+// Looks the fastest time up by name, with or without the "/real_time" suffix.
 double timeOf(const std::map<std::string, double>& times, const std::string& name) {
   for (const std::string& key : {name, name + "/real_time"}) {
     auto it = times.find(key);
@@ -224,13 +233,13 @@ int printTargets(const std::map<std::string, double>& times) {
   line("copy / replace ignore-case sparse, 64 MiB", ratio("replace/ignore-case/sparse/64MiB"), true, 0.5);
   line("copy / replace case-sensitive dense, 64 MiB", ratio("replace/case-sensitive/dense/64MiB"), true, 0.3);
   line("copy / replace ignore-case dense, 64 MiB", ratio("replace/ignore-case/dense/64MiB"), true, 0.3);
-  std::printf("Doubling the text (time 64 MiB / time 32 MiB; 2.00 is linear, 10%% allowed for noise):\n");
+  std::printf("Doubling the text (time 128 MiB / time 64 MiB; 2.00 is linear, 10%% allowed for noise):\n");
   std::vector<std::string> names = {"copy"};
   for (const Kind& kind : kKinds) names.emplace_back(kind.name);
   for (const std::string& name : names) {
-    const double t32 = timeOf(times, name + "/32MiB");
     const double t64 = timeOf(times, name + "/64MiB");
-    line("  " + name, t32 > 0 ? t64 / t32 : 0.0, false, 2.2);
+    const double t128 = timeOf(times, name + "/128MiB");
+    line("  " + name, t64 > 0 ? t128 / t64 : 0.0, false, 2.2);
   }
   return failed;
 }

@@ -36,9 +36,15 @@ for round in 1 2 3; do
   if [ "$best_sed" -eq 0 ] || [ "$s" -lt "$best_sed" ]; then best_sed=$s; fi
 done
 
-# Both must have made the same change (PrRepl also ends the last line).
-sed_size=$(stat -c %s "$dir/sed.txt")
-if ! cmp -s <(head -c "$sed_size" "$dir/prrepl.txt") "$dir/sed.txt"; then
+# Both must have made the same change. PrRepl writes CR LF after every line,
+# the last one too; sed keeps the file's own line breaks.
+if [ "$breaks" = crlf ]; then
+  expected() { cat "$dir/sed.txt"; }
+else
+  expected() { LC_ALL=C sed 's/$/\r/' "$dir/sed.txt"; }
+fi
+expected > "$dir/expected.txt"
+if ! cmp -s <(head -c "$(stat -c %s "$dir/expected.txt")" "$dir/prrepl.txt") "$dir/expected.txt"; then
   echo "the two results differ" >&2
   exit 1
 fi

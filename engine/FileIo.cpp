@@ -128,9 +128,9 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
   const auto covered = static_cast<std::size_t>(std::min(oldSize, newSize));
   std::string readBack;
   std::string_view old;
-  if (options.previous != nullptr && options.previous->size() == static_cast<std::size_t>(oldSize) &&
+  if (options.previous && options.previous->size() == static_cast<std::size_t>(oldSize) &&
       sameVersion(options.previousStamp, stampOf(st))) {
-    old = std::string_view(*options.previous).substr(0, covered);
+    old = options.previous->substr(0, covered);
   } else {
     try {
       reserveLarge(readBack, covered);
@@ -189,7 +189,7 @@ std::string readWholeFile(const std::string& path, std::string* release, FileSta
     // in the first round when the file did not grow meanwhile.
     const auto size = static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0));
     if (size >= data.max_size()) throw std::bad_alloc();
-    reserveLarge(data, static_cast<std::size_t>(size) + 1);
+    reserveLarge(data, static_cast<std::size_t>(size) + 2);  // room for a last CR LF
     data.resize(std::max<std::size_t>(static_cast<std::size_t>(size) + 1, 4096));
     std::size_t got = 0;
     for (;;) {

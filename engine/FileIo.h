@@ -2,6 +2,7 @@
 // Reading a whole file and rewriting a file in place, with the errors the
 // user sees.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -34,7 +35,7 @@ struct SaveOptions {
   // The file's bytes as read earlier, if known, and the version they were
   // read from: while the file is still that version they stand in for
   // reading its old bytes back.
-  const std::string* previous = nullptr;
+  std::optional<std::string_view> previous;
   FileStamp previousStamp;
 };
 

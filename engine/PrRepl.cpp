@@ -15,11 +15,11 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
   const ReplaceFlags flags{true, !caseSensitive};
   detail::FileStamp stamp;
   std::string raw = detail::readWholeFile(path, &buffer.text_, &stamp);
-  std::string before;  // the text as loaded, kept while the file is written
-  bool fileIsText = false;  // the file's bytes are exactly `before`
+  std::string before;  // the text as loaded, while it holds the file's bytes
+  bool textHoldsFile = false;  // the text begins with all of the file's bytes
   try {
     bool hadNul = false;
-    buffer.text_ = detail::normaliseOwned(std::move(raw), &hadNul, &fileIsText);
+    buffer.text_ = detail::normaliseOwned(std::move(raw), &hadNul, &textHoldsFile);
     // The text ends at a NUL byte (UTF-16 text, binary data): writing it back
     // would lose everything after it, so such a file is left as it is.
     if (hadNul) return;
@@ -31,14 +31,15 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
       after = detail::normaliseOwned(std::move(after));
     }
     if (after == buffer.text_) return;  // e.g. a text replaced by itself
-    before = std::move(buffer.text_);
+    // Keep the old text only while it can stand in for the file's old bytes.
+    if (textHoldsFile) before = std::move(buffer.text_);
     buffer.text_ = std::move(after);
   } catch (const std::bad_alloc&) {
     throw OutOfMemoryError();
   }
   detail::SaveOptions options;
-  if (fileIsText) {
-    options.previous = &before;
+  if (textHoldsFile && stamp.size >= 0 && static_cast<std::size_t>(stamp.size) <= before.size()) {
+    options.previous = std::string_view(before).substr(0, static_cast<std::size_t>(stamp.size));
     options.previousStamp = stamp;
   }
   detail::writeFileInPlace(path, buffer.text_, options);

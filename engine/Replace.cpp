@@ -50,7 +50,13 @@ Finder::Finder(std::string_view pattern, bool ignoreCase)
 
 bool Finder::matchesAt(const char* p) const {
   const std::size_t m = pattern_.size();
-  if (!ignoreCase_) return std::memcmp(p, pattern_.data(), m) == 0;
+  if (!ignoreCase_) {
+    if (m > 16) return std::memcmp(p, pattern_.data(), m) == 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      if (p[i] != pattern_[i]) return false;
+    }
+    return true;
+  }
   for (std::size_t i = 0; i < m; ++i) {
     if (upper_[static_cast<unsigned char>(p[i])] != static_cast<unsigned char>(pattern_[i])) return false;
   }

@@ -41,9 +41,15 @@ std::string_view beforeNul(std::string_view text) {
   return nul == nullptr ? text : text.substr(0, static_cast<const char*>(nul) - text.data());
 }
 
-// How many bytes the normal form adds to a text without NUL: one for every
-// lone CR or LF, two for a last line without a break.
-std::size_t growth(std::string_view text) {
+// What the normal form adds to a text without NUL: a byte for every lone CR
+// or LF, and a CR LF after a last line that has no break.
+struct Growth {
+  std::size_t loneBreaks = 0;
+  bool lastLineOpen = false;
+  std::size_t bytes() const { return loneBreaks + (lastLineOpen ? 2 : 0); }
+};
+
+Growth growth(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   std::size_t extra = 0;
@@ -59,8 +65,8 @@ std::size_t growth(std::string_view text) {
     const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
     if ((crs | lfs) != 0) {
       const unsigned lfAfter = (lfs >> 1) | (end - p > 16 && p[16] == '\n' ? 0x8000u : 0u);
-      extra += static_cast<std::size_t>(__builtin_popcount(lfs & ~((crs << 1) | crBefore)));
-      extra += static_cast<std::size_t>(__builtin_popcount(crs & ~lfAfter));
+      const unsigned lone = (lfs & ~((crs << 1) | crBefore)) | (crs & ~lfAfter);
+      if (lone != 0) extra += static_cast<std::size_t>(__builtin_popcount(lone));  // rare in CR LF text
     }
     crBefore = crs >> 15;
     p += 16;
@@ -72,8 +78,7 @@ std::size_t growth(std::string_view text) {
     if (next == p + 1) ++extra;
     p = next;
   }
-  if (!text.empty() && !isBreak(text.back())) extra += 2;
-  return extra;
+  return Growth{extra, !text.empty() && !isBreak(text.back())};
 }
 
 std::string build(std::string_view text, std::size_t extra) {
@@ -95,16 +100,22 @@ std::string build(std::string_view text, std::size_t extra) {
 
 std::string normalisedText(std::string_view text) {
   text = beforeNul(text);
-  return build(text, growth(text));
+  return build(text, growth(text).bytes());
 }
 
-std::string normaliseOwned(std::string&& raw, bool* hadNul, bool* wasNormal) {
+std::string normaliseOwned(std::string&& raw, bool* hadNul, bool* keptRaw) {
   const std::string_view text = beforeNul(raw);
   if (hadNul != nullptr) *hadNul = text.size() != raw.size();
-  const std::size_t extra = growth(text);
-  if (wasNormal != nullptr) *wasNormal = extra == 0 && text.size() == raw.size();
-  if (extra != 0) return build(text, extra);
+  const Growth extra = growth(text);
+  // A CR at the very end is lone, and needs only a LF after it.
+  const bool endsInCr = !text.empty() && text.back() == '\r';
+  const bool inPlace = extra.loneBreaks == (endsInCr ? 1u : 0u);
+  if (keptRaw != nullptr) *keptRaw = inPlace && text.size() == raw.size();
+  if (!inPlace) return build(text, extra.bytes());
+  // Already normal, but perhaps for the end of the last line.
   raw.resize(text.size());
+  if (extra.lastLineOpen) raw.append("\r\n", 2);
+  if (endsInCr) raw.push_back('\n');
   return std::move(raw);
 }
 

@@ -12,8 +12,9 @@ std::string normalisedText(std::string_view text);
 
 // The normal form of raw, reusing raw's storage when raw already is in it
 // (cut at its first NUL, if any). hadNul, when given, tells whether raw held
-// a NUL byte; wasNormal whether the result is byte for byte raw.
-std::string normaliseOwned(std::string&& raw, bool* hadNul = nullptr, bool* wasNormal = nullptr);
+// a NUL byte; keptRaw whether the result begins with all of raw's bytes
+// (raw was in normal form but perhaps for the end of its last line).
+std::string normaliseOwned(std::string&& raw, bool* hadNul = nullptr, bool* keptRaw = nullptr);
 
 // True when the text holds a CR, LF or NUL byte: replacing with such a text
 // can take a normalised text out of its normal form.

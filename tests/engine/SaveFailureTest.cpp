@@ -170,7 +170,7 @@ TEST(SaveUnderLimit, StaleOldBytesAreNotPutBack) {
     const rlimit fileSize{10000, 10000};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
     engine::detail::SaveOptions options;
-    options.previous = &stale;
+    options.previous = stale;
     options.previousStamp = stamp;
     try {
       engine::detail::writeFileInPlace(path, pattern(40000, 3), options);
