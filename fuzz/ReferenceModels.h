@@ -1,0 +1,164 @@
+#pragma once
+// Small, obviously correct models of the rules the fuzz targets check. They
+// are written step by step, for clarity rather than speed, and share no code
+// with the implementation they are compared against.
+
+#include "platform/CodePage1251.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzzmodel {
+
+// The text of a list of lines, from any bytes: a line runs up to the next
+// CR, LF or NUL; after it one CR, then one LF, is stepped over; a NUL or the
+// end stops. Every line is then written followed by CR LF.
+inline std::string normalised(std::string_view bytes) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < bytes.size() && bytes[i] != '\0') {
+    std::size_t end = i;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != '\0') ++end;
+    out.append(bytes.substr(i, end - i)).append("\r\n");
+    i = end;
+    if (i < bytes.size() && bytes[i] == '\r') ++i;
+    if (i < bytes.size() && bytes[i] == '\n') ++i;
+  }
+  return out;
+}
+
+// Every byte through the code page's capital table.
+inline std::string upperModel(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(platform::cp1251Upper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// 1-based position of the leftmost occurrence, trying every start in turn; 0
+// when there is none or either text is empty.
+inline std::size_t findPositionModel(std::string_view pattern, std::string_view text) {
+  if (pattern.empty() || text.empty()) return 0;
+  for (std::size_t start = 0; start + pattern.size() <= text.size(); ++start)
+    if (text.substr(start, pattern.size()) == pattern) return start + 1;
+  return 0;
+}
+
+// The replacement, one match at a time: search the (upper-cased) rest, copy
+// the unconverted bytes before the match, insert the replacement, cut the
+// matched bytes from both, go on after them.
+inline std::string replaceModel(std::string_view source, std::string_view find, std::string_view replacement,
+                                bool replaceAll, bool ignoreCase) {
+  const std::string searchText = ignoreCase ? upperModel(source) : std::string(source);
+  const std::string pattern = ignoreCase ? upperModel(find) : std::string(find);
+  std::string_view search = searchText;
+  std::string_view rest = source;
+  std::string result;
+  while (!search.empty()) {
+    const std::size_t p = findPositionModel(pattern, search);
+    if (p == 0) break;
+    result.append(rest.substr(0, p - 1)).append(replacement);
+    rest.remove_prefix(p - 1 + find.size());
+    search.remove_prefix(p - 1 + pattern.size());
+    if (!replaceAll) break;
+  }
+  result.append(rest);
+  return result;
+}
+
+// Wildcard match by the textbook table: match[i][j] tells whether the first i
+// pattern characters match the first j name characters. One row at a time.
+inline bool wildcardModel(std::u32string_view pattern, std::u32string_view name) {
+  std::vector<char> row(name.size() + 1, 0), next(name.size() + 1, 0);
+  row[0] = 1;  // empty pattern, empty name
+  for (char32_t pc : pattern) {
+    next.assign(name.size() + 1, 0);
+    next[0] = pc == U'*' && row[0];
+    for (std::size_t j = 1; j <= name.size(); ++j) {
+      if (pc == U'*') next[j] = row[j] || next[j - 1];  // star takes nothing, or one more character
+      else next[j] = row[j - 1] && (pc == U'?' || pc == name[j - 1]);
+    }
+    row.swap(next);
+  }
+  return row[name.size()] != 0;
+}
+
+// A value as the profile reader gives it back: blanks (space, tab) around it
+// dropped, then one pair of matching quotes, then cut at a NUL and to 2047.
+inline std::string profileReadModel(std::string_view v) {
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  v = v.substr(0, v.find('\0'));
+  return std::string(v.substr(0, 2047));
+}
+
+// A one-line value as the profile writer stores it: cut before the first CR,
+// LF or NUL.
+inline std::string_view profileStoredModel(std::string_view v) {
+  return v.substr(0, v.find_first_of(std::string_view("\r\n\0", 3)));
+}
+
+// The integer conversion through strtoull, once the text has been checked
+// to have the exact shape the rules allow.
+inline std::optional<std::int32_t> parseIntModel(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  int base = 10;
+  bool negative = false;
+  if (s.substr(0, 2) == "0x" || s.substr(0, 2) == "0X") {
+    base = 16;
+    s.remove_prefix(2);
+  } else if (s.front() == '$' || s.front() == 'x' || s.front() == 'X') {
+    base = 16;
+    s.remove_prefix(1);
+  } else if (s.front() == '+' || s.front() == '-') {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) return std::nullopt;
+  for (char c : s) {
+    const bool ok = base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
+    if (!ok) return std::nullopt;
+  }
+  while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
+  if (s.size() > (base == 16 ? 8u : 10u)) return std::nullopt;  // out of range whatever the digits
+  const unsigned long long magnitude = std::strtoull(std::string(s).c_str(), nullptr, base);
+  if (base == 16) return static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+  const long long value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+struct RectModel {
+  std::int32_t field[4];
+};
+
+// The rectangle reading rule, step by step.
+inline RectModel parseRectModel(std::string_view t, RectModel d) {
+  RectModel r = d;
+  if (t.empty()) return r;
+  const std::string_view open = "([{", close = ")]}";
+  if (open.find(t.front()) != std::string_view::npos && close.find(t.back()) != std::string_view::npos)
+    t = t.substr(1, t.size() - 2);
+  auto convert = [](std::string_view f, std::int32_t fallback) {
+    while (!f.empty() && static_cast<unsigned char>(f.front()) < 33) f.remove_prefix(1);
+    while (!f.empty() && static_cast<unsigned char>(f.back()) < 33) f.remove_suffix(1);
+    return parseIntModel(f.substr(0, 10)).value_or(fallback);
+  };
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = t.find(',');
+    if (comma == std::string_view::npos) return r;
+    r.field[i] = convert(t.substr(0, comma), d.field[i]);
+    t.remove_prefix(comma + 1);
+  }
+  r.field[3] = convert(t, d.field[3]);
+  return r;
+}
+
+} // namespace fuzzmodel
