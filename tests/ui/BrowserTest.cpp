@@ -118,8 +118,9 @@ TEST_F(Browser, FindNameIgnoresCase) {
   EXPECT_EQ(w().findName("boot.ini"), 0);
   EXPECT_EQ(w().findName("desk.cpl"), -1);
   EXPECT_EQ(w().findName("win.in"), -1);
-  if (platform::fullCaseFoldingAvailable())  // Windows-1251 "ПИСЬМО.TXT"
+  if (platform::fullCaseFoldingAvailable()) {  // Windows-1251 "ПИСЬМО.TXT"
     EXPECT_EQ(w().findName("\xCF\xC8\xD1\xDC\xCC\xCE.TXT"), 2);
+  }
 }
 
 TEST_F(Browser, SelectionGetSetFirstAndPastTheEnd) {
@@ -272,10 +273,13 @@ TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
 }
 
 // The drive selector with drives of our own: mounts made of temporary folders.
-class Drives : public ::testing::Test {
+struct ApplicationFirst {
+  ApplicationFirst() { uitest::ensureApplication(); }
+};
+
+class Drives : public ::testing::Test, private ApplicationFirst {
 protected:
   Drives() {
-    uitest::ensureApplication();
     driveA = dir.folder("A");
     driveB = dir.folder("A/B");  // a mount inside a mount
     dir.folder("A/sub");

@@ -101,11 +101,19 @@ TEST_F(MainWindow, EveryControlHasItsNameParentPlaceAnchorsAndCaption) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->parentWidget()->objectName(), QString::fromLatin1(d.parent));
     EXPECT_EQ(c->x(), d.x);
-    if (d.y >= 0) EXPECT_EQ(c->y(), d.y);
-    if (d.width >= 0) EXPECT_EQ(c->width(), d.width);
-    if (d.height >= 0) EXPECT_EQ(c->height(), d.height);
+    if (d.y >= 0) {
+      EXPECT_EQ(c->y(), d.y);
+    }
+    if (d.width >= 0) {
+      EXPECT_EQ(c->width(), d.width);
+    }
+    if (d.height >= 0) {
+      EXPECT_EQ(c->height(), d.height);
+    }
     EXPECT_EQ(w().anchorsOf(c), d.anchors);
-    if (d.caption) EXPECT_EQ(captionOf(c), QString::fromUtf8(d.caption));
+    if (d.caption) {
+      EXPECT_EQ(captionOf(c), QString::fromUtf8(d.caption));
+    }
   }
   // The members are the named controls.
   EXPECT_EQ(w().FLBox, control("FLBox"));

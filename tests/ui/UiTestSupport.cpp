@@ -16,7 +16,9 @@ void ensureApplication() {
   static int argc = 1;
   static char name[] = "parloven_ui_tests";
   static char* argv[] = {name, nullptr};
-  static ui::Application app(argc, argv);
+  // Never destroyed: tearing Qt down among the other static objects at exit
+  // is not safe.
+  new ui::Application(argc, argv);
   ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
   ui::loadDesignFonts();
 }

@@ -1,0 +1,230 @@
+// The window with its neighbours: the settings loaded at creation and saved
+// at closing, the run buttons, the help button.
+
+#include "UiTestSupport.h"
+
+#include "ui/FileListBox.h"
+#include "ui/LimitedLineEdit.h"
+#include "ui/Memo.h"
+#include "ui/Unit2.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using uitest::RecordingBoxes;
+using uitest::TempDir;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST(WindowSettings, StoredValuesComeBackInTheirControls) {
+  uitest::ensureApplication();
+  TempDir dir, folder;
+  folder.file("a.txt");
+  folder.file("b.md");
+  const std::string ini = dir / "Parloven.ini";
+  writeFile(ini,
+            "[Option]\r\nDir=" + folder.path() +
+                "\r\nMask=*.txt\r\nCase=1\r\nMulti=1\r\n"
+                "FinSinText=\xEF\xF0\xE8\xE2\xE5\xF2\r\nRepSinText= ' abc ' \r\nPosSize=[10,20,710,520]\r\n"
+                "[FinMulText]\r\nCount=3\r\nItem0=one\r\nItem2=three\r\n"
+                "[RepMulText]\r\nCount=0\r\n");
+  TForm1 form(ini);
+  EXPECT_EQ(form.folder(), folder.path());
+  EXPECT_EQ(form.Edit_Mask->text(), QStringLiteral("*.txt"));
+  EXPECT_THAT(form.FLBox->names(), ElementsAre("a.txt"));
+  EXPECT_EQ(form.Lab_Count->text(), QStringLiteral("Всего 1 файла(ов)"));  // counted after the mask
+  EXPECT_TRUE(form.CBox_Case->isChecked());
+  EXPECT_TRUE(form.CBox_Multiline->isChecked());
+  EXPECT_TRUE(form.Memo_Find->isVisibleTo(&form));
+  EXPECT_FALSE(form.Edit_Find->isVisibleTo(&form));
+  EXPECT_EQ(form.Edit_Find->text(), QStringLiteral("привет"));
+  EXPECT_EQ(form.Edit_Replace->text(), QStringLiteral(" abc "));
+  EXPECT_EQ(form.memoFindText(), "one\r\nthree\r\n");
+  EXPECT_EQ(form.memoReplaceText(), "");
+  EXPECT_EQ(form.bounds(), (settings::Rect{10, 20, 710, 520}));
+  EXPECT_TRUE(form.hasTextBuffer());
+}
+
+TEST(WindowSettings, ClosingSavesWhatTheNextStartLoads) {
+  uitest::ensureApplication();
+  RecordingBoxes boxes;
+  TempDir dir, folder;
+  folder.file("x.txt");
+  const std::string ini = dir / "Parloven.ini";
+  {
+    TForm1 form(ini);
+    form.show();
+    form.setFolder(folder.path());
+    form.setMaskText("*.txt;*.log");
+    form.Edit_Find->setText(QStringLiteral("найти"));
+    form.CBox_Multiline->setChecked(true);
+    form.Memo_Replace->setText(QStringLiteral("a\r\nb"));
+    form.setBounds({30, 40, 830, 640});
+    form.close();
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_THAT(readFile(ini), HasSubstr("Mask=*.txt;*.log\r\n"));
+  TForm1 again(ini);
+  EXPECT_EQ(again.folder(), folder.path());
+  EXPECT_EQ(again.Edit_Mask->text(), QStringLiteral("*.txt;*.log"));
+  EXPECT_TRUE(again.CBox_Multiline->isChecked());
+  EXPECT_EQ(again.Edit_Find->text(), QStringLiteral("найти"));
+  EXPECT_EQ(again.memoFindText(), "\xED\xE0\xE9\xF2\xE8\r\n");  // copied at the mode switch, saved as a line
+  EXPECT_EQ(again.memoReplaceText(), "a\r\nb\r\n");
+  EXPECT_EQ(again.bounds(), (settings::Rect{30, 40, 830, 640}));
+}
+
+TEST(WindowSettings, AnUnwritableSettingsFileIsReportedOnceAndTheWindowStillCloses) {
+  uitest::ensureApplication();
+  RecordingBoxes boxes;
+  TempDir dir;
+  const std::string blocker = dir.file("not-a-folder");
+  const std::string ini = blocker + "/Parloven.ini";  // its folder is a file
+  TForm1 form(ini);
+  form.show();
+  QTest::keyClick(form.Edit_Find, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Error);
+  EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
+  EXPECT_EQ(boxes.boxes[0].text, QString::fromStdString("Unable to write to " + ini + "."));
+}
+
+TEST(WindowSettings, NoCloseWhileAnAllFilesRunWorks) {
+  uitest::WindowFixture fixture;
+  TForm1& form = *fixture.window;
+  form.show();
+  form.setBusy(true);
+  form.close();
+  EXPECT_TRUE(form.isVisible());
+  form.setBusy(false);
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+}
+
+class WindowRun : public ::testing::Test, public uitest::WindowFixture {
+protected:
+  TForm1& w() { return *window; }
+  TempDir dir;
+  RecordingBoxes boxes;
+};
+
+TEST_F(WindowRun, SelectedWithNothingSelectedAsksForAFileFirst) {
+  w().setFolder(dir.path());  // empty folder
+  w().show();
+  QTest::mouseClick(w().But_One, Qt::LeftButton);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Information);
+  EXPECT_EQ(boxes.boxes[0].title, w().windowTitle());
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Выберите файл для замены текста."));
+}
+
+TEST_F(WindowRun, AllFilesRewritesMatchingFilesWithTheMultiLineTexts) {
+  const std::string a = dir.file("a.txt", "xa\nbc\n");
+  const std::string b = dir.file("b.txt", "nothing here\n");
+  w().setFolder(dir.path());
+  w().setMaskText("*.txt");
+  w().show();
+  w().CBox_Multiline->setChecked(true);
+  w().Memo_Find->setText(QStringLiteral("a\r\nb"));
+  w().Memo_Replace->setText(QStringLiteral("Z"));
+  const auto untouchedTime = std::filesystem::last_write_time(b);
+  QTest::mouseClick(w().But_All, Qt::LeftButton);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(readFile(a), "xZc\r\n");
+  EXPECT_EQ(readFile(b), "nothing here\n");
+  EXPECT_EQ(std::filesystem::last_write_time(b), untouchedTime);
+  EXPECT_EQ(w().selectedIndex(), -1);
+  EXPECT_TRUE(w().GBox_Path->isEnabled());
+  EXPECT_TRUE(w().But_All->isEnabled());
+}
+
+TEST_F(WindowRun, AJobErrorEndsTheRunAndIsShownAfterTheWindowIsUsableAgain) {
+  const std::string a = dir.file("a.txt", "old\r\n");
+  const std::string b = dir.file("b.txt", "old\r\n");
+  const std::string c = dir.file("c.txt", "old\r\n");
+  uitest::makeReadOnly(b);
+  w().setFolder(dir.path());
+  w().show();
+  w().Edit_Find->setText(QStringLiteral("old"));
+  w().Edit_Replace->setText(QStringLiteral("new"));
+  QTest::mouseClick(w().But_All, Qt::LeftButton);
+  // The "*.*" question, then the error.
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Question);
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Указан тип файлов *.*\r\nПродолжить замену текста?"));
+  EXPECT_EQ(boxes.boxes[1].kind, RecordingBoxes::Box::Error);
+  EXPECT_EQ(boxes.boxes[1].text, QString::fromStdString("Cannot create file " + b + "."));
+  EXPECT_EQ(readFile(a), "new\r\n");
+  EXPECT_EQ(readFile(b), "old\r\n");
+  EXPECT_EQ(readFile(c), "old\r\n");
+  for (QWidget* control : {static_cast<QWidget*>(w().GBox_Path), static_cast<QWidget*>(w().GBox_Text),
+                           static_cast<QWidget*>(w().But_All), static_cast<QWidget*>(w().But_One),
+                           static_cast<QWidget*>(w().But_Help)})
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_EQ(w().selectedIndex(), -1);  // the list was read again
+}
+
+TEST_F(WindowRun, ControlsAreDisabledAllButClose) {
+  w().setControlsEnabled(false);
+  for (QWidget* control : {static_cast<QWidget*>(w().GBox_Path), static_cast<QWidget*>(w().GBox_Text),
+                           static_cast<QWidget*>(w().But_All), static_cast<QWidget*>(w().But_One),
+                           static_cast<QWidget*>(w().But_Help)})
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_TRUE(w().But_Cancel->isEnabled());
+  EXPECT_FALSE(w().FLBox->isEnabled());
+  w().setControlsEnabled(true);
+  EXPECT_TRUE(w().FLBox->isEnabled());
+}
+
+TEST_F(WindowRun, SelectedFileKeepsItsPositionAfterTheRun) {
+  dir.file("a.txt", "old\r\n");
+  const std::string b = dir.file("b.txt", "old\r\n");
+  w().setFolder(dir.path());
+  w().setMaskText("*.txt");
+  w().show();
+  w().Edit_Find->setText(QStringLiteral("old"));
+  w().Edit_Replace->setText(QStringLiteral("new"));
+  w().setSelectedIndex(1);
+  QTest::mouseClick(w().But_One, Qt::LeftButton);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(readFile(b), "new\r\n");
+  EXPECT_EQ(w().selectedIndex(), 1);
+}
+
+TEST(WindowHelp, HelpButtonShowsTheHelpWindow) {
+  uitest::WindowFixture fixture;
+  TForm2 help(QStringLiteral("Parloven  ver 1.4"));
+  fixture.window->setHelpWindow(&help);
+  fixture.window->show();
+  EXPECT_FALSE(help.isVisible());
+  QTest::mouseClick(fixture.window->But_Help, Qt::LeftButton);
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_TRUE(fixture.window->isVisible());  // not modal, the main window stays
+}
+
+} // namespace
