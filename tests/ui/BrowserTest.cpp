@@ -71,14 +71,22 @@ TEST_F(Browser, ANameFoundByTwoPatternsIsListedTwiceSideBySide) {
   EXPECT_THAT(listed(), ElementsAre("a.txt", "a.txt", "b.tar.gz", "b.tar.gz", "c.md"));
 }
 
-TEST_F(Browser, EmptyMaskListsNothing) {
+TEST_F(Browser, EmptyMaskOrAMaskHoldingAPathListsNothing) {
   dir.file("a.txt");
+  dir.file("sub/b.txt");
+  TempDir other;
+  other.file("c.txt");
   w().setFolder(dir.path());
   EXPECT_EQ(w().fileCount(), 1);
   w().Edit_Mask->clear();
   EXPECT_THAT(listed(), IsEmpty());
   w().setMaskText(";");
   EXPECT_THAT(listed(), IsEmpty());
+  // Names of another folder never show up as if they were this folder's.
+  for (const std::string& mask : {std::string("sub/*"), std::string("..\\*"), other.path() + "/*", std::string("*/../a.txt")}) {
+    w().setMaskText(mask);
+    EXPECT_THAT(listed(), IsEmpty()) << mask;
+  }
 }
 
 TEST_F(Browser, MaskChangeReReadsTheListButLeavesTheCountLabel) {

@@ -318,7 +318,7 @@ TEST_F(MainWindow, TextsCrossTheWidgetBoundaryAsWindows1251) {
 }
 
 TEST_F(MainWindow, EscInAnEditOrTheFileListClosesAndSavesTheSettings) {
-  for (const char* name : {"Edit_Find", "FLBox", "Edit_Mask", "But_One"}) {
+  for (const char* name : {"Edit_Find", "FLBox", "Edit_Mask", "But_One", "DLBox", "DCBox", "CBox_Case"}) {
     SCOPED_TRACE(name);
     uitest::WindowFixture fixture;
     TForm1& form = *fixture.window;
