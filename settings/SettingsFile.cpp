@@ -5,6 +5,11 @@
 #include "platform/PrivateProfile.h"
 #include "settings/SettingsValues.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace settings {
 
 namespace {
@@ -13,6 +18,30 @@ constexpr std::string_view kOption = "Option";
 constexpr std::string_view kFindLines = "FinMulText";
 constexpr std::string_view kReplaceLines = "RepMulText";
 constexpr Rect kDefaultBounds{200, 200, 800, 600};
+
+// Held for a whole save: an exclusive lock on the settings file's folder, so
+// that two copies of the program closing at once save one after the other
+// and the file ends up holding the settings of one of them, not a mix.
+// Without a folder to lock the save goes ahead unlocked.
+class SaveLock {
+public:
+  explicit SaveLock(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  ~SaveLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+private:
+  int fd_ = -1;
+};
 
 } // namespace
 
@@ -44,6 +73,7 @@ void SettingsFile::load(SettingsHost& host) const {
 }
 
 void SettingsFile::save(const SettingsHost& host) const {
+  const SaveLock lock(path_);
   const platform::PrivateProfile ini(path_);
   auto write = [&](std::string_view key, const std::string& value) {
     if (!ini.writeString(kOption, key, value)) throw WriteError(path_);

@@ -1,0 +1,190 @@
+// The settings file when saving it goes wrong: the disk fills up in the
+// middle of a save, or two copies of the program close at the same moment.
+// The file always stays readable, every value in it whole.
+
+#include "settings/SettingsFile.h"
+#include "tests/faults/FaultSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using faults::ScratchFolder;
+using settings::Rect;
+using settings::SettingsFile;
+
+// Everything the settings file keeps, in the order a save writes it.
+struct Values {
+  std::string folder, mask;
+  bool caseOn = false, multiOn = false;
+  std::string editFind, editReplace, memoFind, memoReplace;
+  Rect bounds{};
+  bool operator==(const Values&) const = default;
+};
+constexpr int kFields = 9;
+
+// The main window as the settings see it: plain values.
+struct Window : settings::SettingsHost {
+  Values v;
+  std::string folder() const override { return v.folder; }
+  void setFolder(const std::string& path) override { v.folder = path; }
+  std::string maskText() const override { return v.mask; }
+  void setMaskText(const std::string& m) override { v.mask = m; }
+  bool caseChecked() const override { return v.caseOn; }
+  void setCaseChecked(bool on) override { v.caseOn = on; }
+  bool multilineChecked() const override { return v.multiOn; }
+  void setMultilineChecked(bool on) override { v.multiOn = on; }
+  std::string editFindText() const override { return v.editFind; }
+  void setEditFindText(const std::string& t) override { v.editFind = t; }
+  std::string editReplaceText() const override { return v.editReplace; }
+  void setEditReplaceText(const std::string& t) override { v.editReplace = t; }
+  std::string memoFindText() const override { return v.memoFind; }
+  void setMemoFindText(const std::string& t) override { v.memoFind = t; }
+  std::string memoReplaceText() const override { return v.memoReplace; }
+  void setMemoReplaceText(const std::string& t) override { v.memoReplace = t; }
+  Rect bounds() const override { return v.bounds; }
+  void setBounds(const Rect& r) override { v.bounds = r; }
+  bool isMaximized() const override { return false; }
+};
+
+// Which of the values' fields equal those of a, one flag per field in save order.
+std::array<bool, kFields> sameFields(const Values& x, const Values& a) {
+  return {x.folder == a.folder,     x.mask == a.mask,           x.caseOn == a.caseOn,
+          x.multiOn == a.multiOn,   x.editFind == a.editFind,   x.editReplace == a.editReplace,
+          x.memoFind == a.memoFind, x.memoReplace == a.memoReplace, x.bounds == a.bounds};
+}
+
+Values loadValues(const std::string& path) {
+  Window window;
+  window.v.mask = "<not loaded>";
+  SettingsFile(path).load(window);
+  return window.v;
+}
+
+// Two full sets of settings that differ in every value. The folders exist,
+// so that loading takes them; the texts are long, so that a save makes the
+// file grow a lot.
+struct TwoSettings {
+  ScratchFolder dir;
+  std::string path = dir.at("Parloven.ini");
+  Values first, second;
+
+  TwoSettings() {
+    for (const char* name : {"one", "two"}) ::mkdir(dir.at(name).c_str(), 0755);
+    first = {dir.at("one"), "*.txt", false, false, "find one", "replace one",
+             "a\r\nb\r\n", "c\r\n", Rect{200, 200, 800, 600}};
+    second = {dir.at("two"), "*.md;*.t*", true, true, std::string(700, 'f'), std::string(700, 'r'),
+              std::string(600, 'm') + "\r\n" + std::string(600, 'n') + "\r\n", std::string(500, 'z') + "\r\n",
+              Rect{-10, 20, 1910, 1060}};
+  }
+  void save(const Values& values) const {
+    Window window;
+    window.v = values;
+    SettingsFile(path).save(window);
+  }
+};
+
+// A save that meets a full disk stops with "Unable to write to <file>"; the
+// file then holds the new values written before that point and the old ones
+// after it, each one whole, and no scratch file is left behind.
+TEST(SettingsFaults, DiskFullDuringASaveLeavesEveryValueWholeOldOrNew) {
+  TwoSettings s;
+  s.save(s.first);
+  const std::string oldBytes = faults::readBytes(s.path);
+  ASSERT_EQ(loadValues(s.path), s.first);
+  s.save(s.second);
+  const std::size_t newSize = faults::readBytes(s.path).size();
+
+  std::vector<int> stoppedAt;
+  std::vector<std::size_t> limits;
+  for (std::size_t limit = 0; limit < newSize; limit += 151) limits.push_back(limit);
+  limits.push_back(newSize);
+  for (const std::size_t limit : limits) {
+    faults::writeBytes(s.path, oldBytes);
+    const int code = faults::exitCodeOfChild([&] {
+      faults::limitFileSize(limit);
+      try {
+        s.save(s.second);
+        return 0;
+      } catch (const settings::WriteError& e) {
+        return std::string(e.what()) == "Unable to write to " + s.path ? 1 : 2;
+      }
+    });
+    ASSERT_TRUE(code == 0 || code == 1) << "limit " << limit << ", exit code " << code;
+
+    const Values loaded = loadValues(s.path);
+    const auto isNew = sameFields(loaded, s.second);
+    const auto isOld = sameFields(loaded, s.first);
+    int newCount = 0;
+    while (newCount < kFields && isNew[newCount]) ++newCount;
+    for (int f = 0; f < kFields; ++f) {
+      EXPECT_TRUE(isNew[f] || isOld[f]) << "limit " << limit << ": field " << f << " is neither";
+      if (f > newCount) {
+        EXPECT_TRUE(isOld[f]) << "limit " << limit << ": field " << f << " new after an old one";
+      }
+    }
+    EXPECT_EQ(newCount == kFields, code == 0) << "limit " << limit;
+    stoppedAt.push_back(newCount);
+
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(s.dir.path()))
+      entries.push_back(e.path().filename().string());
+    EXPECT_THAT(entries, testing::UnorderedElementsAre("Parloven.ini", "one", "two")) << "limit " << limit;
+  }
+  // The limits tried reach from "nothing can be written" to "all of it fits".
+  EXPECT_EQ(stoppedAt.front(), 0);
+  EXPECT_EQ(stoppedAt.back(), kFields);
+}
+
+// Two copies of the program close at the same moment, each saving its own
+// settings over the same file: afterwards the file holds the settings of one
+// of them, whole.
+TEST(SettingsFaults, TwoCopiesClosingAtOnceLeaveTheSettingsOfOneOfThem) {
+  TwoSettings s;
+  s.save(s.first);
+  constexpr int kRounds = 30;
+  int firstWon = 0, secondWon = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> copies;
+    for (const Values* values : {&s.first, &s.second}) {
+      std::fflush(nullptr);
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::close(gate[1]);
+        char c;
+        while (::read(gate[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        int code = 0;
+        try {
+          s.save(*values);
+        } catch (...) {
+          code = 1;
+        }
+        ::_exit(code);
+      }
+      copies.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // both copies start saving now
+    for (pid_t pid : copies) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    const Values loaded = loadValues(s.path);
+    if (loaded == s.first) ++firstWon;
+    else if (loaded == s.second) ++secondWon;
+    else ADD_FAILURE() << "round " << round << ": the file mixes the two copies' settings";
+  }
+  EXPECT_EQ(firstWon + secondWon, kRounds);
+}
+
+} // namespace
