@@ -11,6 +11,7 @@
 // Sparse: one match per 64 KiB; dense: one per 64 bytes; every-4-bytes: one
 // match in every 4 bytes.
 
+#include "engine/LargeBuffer.h"
 #include "engine/PrRepl.h"
 #include "engine/Replace.h"
 #include "engine/Search.h"
@@ -83,6 +84,21 @@ void copyText(benchmark::State& state, std::size_t size) {
   const std::string& text = textOf(size, 64 * 1024);
   for (auto _ : state) {
     std::string copy(text);
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
+// The same copy into a buffer backed by huge pages, as the engine allocates
+// its large results: shows how much of a replacement's lead over the plain
+// copy comes from the allocation alone.
+void copyTextHugePages(benchmark::State& state, std::size_t size) {
+  const std::string& text = textOf(size, 64 * 1024);
+  for (auto _ : state) {
+    std::string copy;
+    engine::detail::reserveLarge(copy, text.size());
+    copy.append(text);
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
   }
@@ -183,6 +199,7 @@ void registerAll() {
       configure(benchmark::RegisterBenchmark(sized(kind.name, mib).c_str(), replaceText, size, kind.every, kind.ignoreCase));
     }
   }
+  configure(benchmark::RegisterBenchmark(sized("copy/huge-pages", 64).c_str(), copyTextHugePages, 64 * kMiB));
   configure(benchmark::RegisterBenchmark(sized("scan/memmem/sparse", 64).c_str(), scanMemmem, 64 * kMiB));
   configure(benchmark::RegisterBenchmark(sized("scan/filter/case-sensitive/sparse", 64).c_str(), scanFinder, 64 * kMiB, false));
   configure(benchmark::RegisterBenchmark(sized("scan/filter/ignore-case/sparse", 64).c_str(), scanFinder, 64 * kMiB, true));
@@ -196,11 +213,15 @@ class Recorder : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (!run.error_occurred && run.aggregate_name == "min") times[run.run_name.str()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred && run.aggregate_name == "min") {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        cpuTimes[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
+  std::map<std::string, double> cpuTimes;
 };
 
 // Looks the fastest time up by name, with or without the "/real_time" suffix.
@@ -212,7 +233,7 @@ double timeOf(const std::map<std::string, double>& times, const std::string& nam
   return 0;
 }
 
-int printTargets(const std::map<std::string, double>& times) {
+int printTargets(const std::map<std::string, double>& times, const std::map<std::string, double>& cpuTimes) {
   int failed = 0;
   auto line = [&](const std::string& what, double value, bool atLeast, double bound) {
     if (value <= 0) {
@@ -233,6 +254,15 @@ int printTargets(const std::map<std::string, double>& times) {
   line("copy / replace ignore-case sparse, 64 MiB", ratio("replace/ignore-case/sparse/64MiB"), true, 0.5);
   line("copy / replace case-sensitive dense, 64 MiB", ratio("replace/case-sensitive/dense/64MiB"), true, 0.3);
   line("copy / replace ignore-case dense, 64 MiB", ratio("replace/ignore-case/dense/64MiB"), true, 0.3);
+  std::printf("For comparison, not targets:\n");
+  const double copyHuge = timeOf(times, "copy/huge-pages/64MiB");
+  for (const char* kind : {"case-sensitive/sparse", "ignore-case/sparse", "case-sensitive/dense", "ignore-case/dense"}) {
+    const std::string name = std::string("replace/") + kind + "/64MiB";
+    const double t = timeOf(times, name);
+    const double c = timeOf(cpuTimes, name);
+    std::printf("  %-40s copy on huge pages / replace %.2f; copy / replace in CPU time %.2f\n", kind,
+                t > 0 ? copyHuge / t : 0.0, c > 0 ? timeOf(cpuTimes, "copy/64MiB") / c : 0.0);
+  }
   std::printf("Doubling the text (time 128 MiB / time 64 MiB; 2.00 is linear, 10%% allowed for noise):\n");
   std::vector<std::string> names = {"copy"};
   for (const Kind& kind : kKinds) names.emplace_back(kind.name);
@@ -253,5 +283,5 @@ int main(int argc, char** argv) {
   Recorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
   benchmark::Shutdown();
-  return printTargets(recorder.times) == 0 ? 0 : 1;
+  return printTargets(recorder.times, recorder.cpuTimes) == 0 ? 0 : 1;
 }
