@@ -1,0 +1,29 @@
+#include "app/Startup.h"
+
+#include "ui/ErrorDisplay.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QCoreApplication>
+
+namespace app {
+
+void prepareApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0.0"));
+  ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
+  ui::loadDesignFonts();
+}
+
+int runWindows(const std::string& settingsPath, const std::function<void(QWidget&)>& whenShown) {
+  TForm1 mainWindow(settingsPath);
+  TForm2 helpWindow(ui::applicationTitle());
+  mainWindow.setHelpWindow(&helpWindow);
+  mainWindow.show();
+  if (whenShown)
+    whenShown(mainWindow);
+  return QCoreApplication::exec();
+}
+
+} // namespace app

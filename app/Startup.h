@@ -1,0 +1,23 @@
+#pragma once
+// The program's start-up sequence, shared by the program and the start-up
+// benchmark: the application's identity and fonts, then the main window with
+// its settings, the help window, and the message loop.
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace app {
+
+// Names the application, sets the title the error display uses and loads the
+// design fonts. Call once, right after the application object is created.
+void prepareApplication();
+
+// Creates the main window (which loads its settings from settingsPath), then
+// the help window, shows the main window and runs the message loop until the
+// main window closes; returns the loop's exit code. whenShown, when given, is
+// called with the main window right after it is shown, before the loop runs.
+int runWindows(const std::string& settingsPath, const std::function<void(QWidget&)>& whenShown = {});
+
+} // namespace app
