@@ -45,7 +45,8 @@ private:
 
 } // namespace
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(SettingsLocation location)
+    : path_(std::move(location.path)), createFolder_(location.createFolder) {}
 
 void SettingsFile::load(SettingsHost& host) const {
   const platform::PrivateProfile ini(path_);
@@ -73,6 +74,11 @@ void SettingsFile::load(SettingsHost& host) const {
 }
 
 void SettingsFile::save(const SettingsHost& host) const {
+  // A folder that cannot be made shows as the first value failing to be written.
+  if (createFolder_) {
+    const std::size_t slash = path_.rfind('/');
+    if (slash != std::string::npos && slash > 0) makeFolders(path_.substr(0, slash));
+  }
   const SaveLock lock(path_);
   const platform::PrivateProfile ini(path_);
   auto write = [&](std::string_view key, const std::string& value) {

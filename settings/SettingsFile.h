@@ -3,6 +3,7 @@
 // created, written from it when it closes.
 
 #include "settings/SettingsHost.h"
+#include "settings/SettingsLocation.h"
 
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,12 @@ struct WriteError : std::runtime_error {
 
 class SettingsFile {
 public:
-  explicit SettingsFile(std::string path);
+  // The file at location.path (a plain path will do); when
+  // location.createFolder is set, save first creates the file's folder and
+  // its missing parents (mode 0700).
+  explicit SettingsFile(SettingsLocation location);
   const std::string& path() const { return path_; }
+  bool createsFolder() const { return createFolder_; }
 
   // Applies the stored values to the window, in order; missing values give the defaults.
   void load(SettingsHost& host) const;
@@ -27,6 +32,7 @@ public:
 
 private:
   std::string path_;
+  bool createFolder_ = false;
 };
 
 // The settings file's name, and its full path next to the executable at

@@ -53,8 +53,8 @@ std::string startFolder() {
 
 } // namespace
 
-TForm1::TForm1(std::string settingsPath, QWidget* parent)
-    : QWidget(parent), settingsFile_(std::move(settingsPath)) {
+TForm1::TForm1(settings::SettingsLocation settings, QWidget* parent)
+    : QWidget(parent), settingsFile_(std::move(settings)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Parloven  ver 1.4"));
   createControls();

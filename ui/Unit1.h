@@ -41,9 +41,10 @@ public:
   static constexpr int kMinOuterHeight = 280;
   static constexpr int kMaskMaxTyped = 8;
 
-  // Builds the window and runs FormCreate: the settings come from
-  // settingsPath (the executable's folder + "/Parloven.ini" in the program).
-  explicit TForm1(std::string settingsPath, QWidget* parent = nullptr);
+  // Builds the window and runs FormCreate: the settings come from the file
+  // at settings (a plain path will do; the program passes the place that
+  // settings::settingsLocationForProgram chose).
+  explicit TForm1(settings::SettingsLocation settings, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The help window that But_HelpClick shows (not owned).
