@@ -16,8 +16,8 @@ void prepareApplication() {
   ui::loadDesignFonts();
 }
 
-int runWindows(const std::string& settingsPath, const std::function<void(QWidget&)>& whenShown) {
-  TForm1 mainWindow(settingsPath);
+int runWindows(const settings::SettingsLocation& settings, const std::function<void(QWidget&)>& whenShown) {
+  TForm1 mainWindow(settings);
   TForm2 helpWindow(ui::applicationTitle());
   mainWindow.setHelpWindow(&helpWindow);
   mainWindow.show();

@@ -3,6 +3,8 @@
 // benchmark: the application's identity and fonts, then the main window with
 // its settings, the help window, and the message loop.
 
+#include "settings/SettingsLocation.h"
+
 #include <functional>
 #include <string>
 
@@ -14,10 +16,12 @@ namespace app {
 // design fonts. Call once, right after the application object is created.
 void prepareApplication();
 
-// Creates the main window (which loads its settings from settingsPath), then
+// Creates the main window (which loads its settings from settings), then
 // the help window, shows the main window and runs the message loop until the
 // main window closes; returns the loop's exit code. whenShown, when given, is
 // called with the main window right after it is shown, before the loop runs.
-int runWindows(const std::string& settingsPath, const std::function<void(QWidget&)>& whenShown = {});
+// settings is the file's place (settings::settingsLocationForProgram in the
+// program; a plain path will do).
+int runWindows(const settings::SettingsLocation& settings, const std::function<void(QWidget&)>& whenShown = {});
 
 } // namespace app
