@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct SecondFileFault {
   const char* name;
   std::function<void(const std::string& path)> apply;
 };
+
+void PrintTo(const SecondFileFault& fault, std::ostream* os) { *os << fault.name; }
 
 class FileChangedBeforeItsTurn : public testing::TestWithParam<SecondFileFault> {};
 
@@ -95,6 +98,8 @@ struct FolderFault {
   bool replacedByAFile;
   const char* refreshError;
 };
+
+void PrintTo(const FolderFault& fault, std::ostream* os) { *os << fault.name; }
 
 class FolderGoneAfterListing : public testing::TestWithParam<FolderFault> {};
 
