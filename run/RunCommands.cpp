@@ -3,6 +3,7 @@
 #include "engine/PrRepl.h"
 #include "platform/FolderListing.h"
 
+#include <ctime>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -58,6 +59,35 @@ void runJob(RunHost& host, const std::string& path) {
   engine::PrRepl(host.textBuffer(), caseSensitive, findText, replacementText, path);
 }
 
+// Processor time used by this thread, in nanoseconds (waiting for the disk
+// or for another program does not count).
+long long threadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Repaints during an all-files run. Repainting the window after every file
+// costs far more than a small file's job, so the window repaints after a
+// file only while repainting has taken at most a tenth of the run's processor
+// time so far: the selection still walks visibly (several times a second),
+// and a repaint that costs next to nothing still comes after every file.
+class RepaintBudget {
+public:
+  void afterFile(RunHost& host) {
+    const long long now = threadCpuNanoseconds();
+    if (painting_ * kShareDivisor > now - start_)
+      return;
+    host.repaintNow();
+    painting_ += threadCpuNanoseconds() - now;
+  }
+
+private:
+  static constexpr long long kShareDivisor = 10;
+  const long long start_ = threadCpuNanoseconds();
+  long long painting_ = 0;
+};
+
 } // namespace
 
 bool Check(RunHost& host) {
@@ -93,10 +123,11 @@ void runAllFiles(RunHost& host) {
   try {
     host.selectFirst();
     const int count = host.fileCount();
+    RepaintBudget repaints;
     for (int pass = 0; pass < count; ++pass) {
       runJob(host, host.selectedFullPath());
       host.setSelectedIndex(host.selectedIndex() + 1);
-      host.repaintNow();
+      repaints.afterFile(host);
     }
   } catch (...) {
     walkError = std::current_exception();
