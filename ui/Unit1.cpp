@@ -23,6 +23,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <exception>
 #include <filesystem>
 
@@ -197,6 +199,26 @@ void TForm1::createControls() {
   But_Help = button("But_Help", QStringLiteral("Помощь"), QRect(424, 332, 80, 32));
   But_Cancel = button("But_Cancel", QStringLiteral("Закрыть"), QRect(504, 332, 80, 32));
 
+  // Names for screen readers: a control's caption, or the label in front of
+  // it; the labels point at their fields.
+  const std::pair<QWidget*, QLabel*> labelled[] = {
+      {DCBox, Lab_Drive},      {DLBox, Lab_Dir},         {FLBox, Lab_File},
+      {Edit_Mask, Lab_Mask},   {Edit_Find, Lab_Find},    {Memo_Find, Lab_Find},
+      {Edit_Replace, Lab_Replace}, {Memo_Replace, Lab_Replace}};
+  for (const auto& [field, caption] : labelled)
+    field->setAccessibleName(caption->text());
+  for (QGroupBox* box : {GBox_Path, GBox_Text})
+    box->setAccessibleName(box->title().trimmed());
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CBox_Case, CBox_Multiline, But_All, But_One,
+                                                                     But_Help, But_Cancel})
+    b->setAccessibleName(b->text());
+  Lab_Drive->setBuddy(DCBox);
+  Lab_Dir->setBuddy(DLBox);
+  Lab_File->setBuddy(FLBox);
+  Lab_Mask->setBuddy(Edit_Mask);
+  labelTextFields();
+  connect(CBox_Multiline, &QCheckBox::toggled, this, [this] { labelTextFields(); });
+
   // Keyboard focus order.
   QWidget* order[] = {DLBox,     FLBox,        Edit_Mask,    DCBox,     Edit_Find,      Edit_Replace, Memo_Find,
                       Memo_Replace, CBox_Case, CBox_Multiline, But_All, But_One,       But_Help,     But_Cancel};
@@ -211,6 +233,12 @@ void TForm1::createControls() {
   connect(But_One, &QPushButton::clicked, this, [this] { But_OneClick(); });
   connect(But_Help, &QPushButton::clicked, this, [this] { But_HelpClick(); });
   connect(But_Cancel, &QPushButton::clicked, this, [this] { But_CancelClick(); });
+}
+
+void TForm1::labelTextFields() {
+  const bool multi = CBox_Multiline->isChecked();
+  Lab_Find->setBuddy(multi ? static_cast<QWidget*>(Memo_Find) : Edit_Find);
+  Lab_Replace->setBuddy(multi ? static_cast<QWidget*>(Memo_Replace) : Edit_Replace);
 }
 
 void TForm1::FormCreate() {

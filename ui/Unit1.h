@@ -136,6 +136,8 @@ protected:
 
 private:
   void createControls();
+  // Points the find and replace labels at the fields the mode shows.
+  void labelTextFields();
   void FormCreate();
   void FormClose();
 

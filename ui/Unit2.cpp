@@ -221,6 +221,13 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   }
   Lab_Post->setText(QString::fromUtf8(kMakerName));
 
+  // For screen readers and the keyboard: the text is "help"; Tab reaches the
+  // two links after it, and Enter or Space opens the one that has the focus.
+  Memo1->setAccessibleName(QStringLiteral("Помощь"));
+  for (QLabel* link : {Lab_Site, Lab_Post}) link->setFocusPolicy(Qt::TabFocus);
+  setTabOrder(Memo1, Lab_Site);
+  setTabOrder(Lab_Site, Lab_Post);
+
   FormCreate();
 }
 
@@ -233,6 +240,10 @@ void TForm2::FormCreate() {
   Lab_Site->setText(site);
   Lab_Site->setToolTip(QStringLiteral("Посетить сайт автора:\r\n") + site);
   Lab_Post->setToolTip(QStringLiteral("Написать автору:\r\n") + mail);
+  for (QLabel* link : {Lab_Site, Lab_Post}) {
+    link->setAccessibleName(link->text());
+    link->setAccessibleDescription(link->toolTip().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+  }
 
   // 3. The panel sits inside the memo's sunken edge, clear of its scroll bar.
   const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Memo1);
@@ -289,9 +300,22 @@ bool TForm2::FormKeyDown(QKeyEvent* event) {
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      if (FormKeyDown(static_cast<QKeyEvent*>(event))) return true;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (FormKeyDown(key)) return true;
+      const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+      if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (watched == Lab_Site) {
+          Lab_SiteClick();
+          return true;
+        }
+        if (watched == Lab_Post) {
+          Lab_PostClick();
+          return true;
+        }
+      }
       break;
+    }
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       auto* label = qobject_cast<QLabel*>(watched);
