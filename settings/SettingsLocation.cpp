@@ -13,6 +13,9 @@
 #ifndef PARLOVEN_INSTALL_FULL_BINDIR
 #define PARLOVEN_INSTALL_FULL_BINDIR ""
 #endif
+#ifndef PARLOVEN_PACKAGE_FULL_BINDIR
+#define PARLOVEN_PACKAGE_FULL_BINDIR ""
+#endif
 
 namespace settings {
 
@@ -66,9 +69,9 @@ SettingsLocation chooseSettingsLocation(const SettingsEnvironment& environment) 
 
   const std::string exeFolder = tidy(folderOf(environment.executablePath));
   SettingsPlace place = SettingsPlace::NextToExecutable;
-  if (isAbsolute(environment.installBinFolder) && tidy(environment.installBinFolder) == exeFolder)
-    place = SettingsPlace::InstalledBinFolder;
-  else if (environment.folderWritable && !environment.folderWritable(exeFolder))
+  for (const std::string& bin : environment.installBinFolders)
+    if (isAbsolute(bin) && tidy(bin) == exeFolder) place = SettingsPlace::InstalledBinFolder;
+  if (place == SettingsPlace::NextToExecutable && environment.folderWritable && !environment.folderWritable(exeFolder))
     place = SettingsPlace::ReadOnlyFolder;
   if (place == SettingsPlace::NextToExecutable) return portable;
 
@@ -94,13 +97,14 @@ SettingsEnvironment processSettingsEnvironment(const std::string& executablePath
   SettingsEnvironment environment;
   environment.executablePath = executablePath;
 
-  // The executable's path comes without symbolic links; so must the bin folder.
-  environment.installBinFolder = PARLOVEN_INSTALL_FULL_BINDIR;
-  if (!environment.installBinFolder.empty()) {
-    if (char* real = ::realpath(environment.installBinFolder.c_str(), nullptr)) {
-      environment.installBinFolder = real;
+  // The executable's path comes without symbolic links; so must the bin folders.
+  for (std::string bin : {std::string(PARLOVEN_INSTALL_FULL_BINDIR), std::string(PARLOVEN_PACKAGE_FULL_BINDIR)}) {
+    if (bin.empty()) continue;
+    if (char* real = ::realpath(bin.c_str(), nullptr)) {
+      bin = real;
       std::free(real);
     }
+    environment.installBinFolders.push_back(bin);
   }
 
   environment.xdgConfigHome = environmentValue("XDG_CONFIG_HOME");

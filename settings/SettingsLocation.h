@@ -11,9 +11,10 @@
 //
 // A copy counts as installed when
 //   1. its executable lies in the install prefix's bin folder this build was
-//      configured for (CMAKE_INSTALL_FULL_BINDIR, e.g. /usr/bin), whatever the
-//      folder's permissions (root can write /usr/bin, yet a packaged program
-//      must not write there); or
+//      configured for (CMAKE_INSTALL_FULL_BINDIR, e.g. /usr/local/bin) or in
+//      the bin folder of the Debian package made from it (/usr/bin), whatever
+//      the folder's permissions (root can write /usr/bin, yet a packaged
+//      program must not write there); or
 //   2. its executable's folder is not writable to us: access(W_OK) fails, or
 //      the folder's owner-write bit is clear (read-only, even to root).
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace settings {
 
@@ -47,7 +49,7 @@ struct SettingsLocation {
 // Everything the choice depends on, so that it can be made with made-up values.
 struct SettingsEnvironment {
   std::string executablePath;               // full path of the running executable
-  std::string installBinFolder;             // configured install bin folder; empty: none
+  std::vector<std::string> installBinFolders; // the install bin folders (absolute)
   std::optional<std::string> xdgConfigHome; // XDG_CONFIG_HOME, when set
   std::optional<std::string> home;          // the user's home folder, when known
   std::function<bool(const std::string& folder)> folderWritable;
@@ -63,8 +65,8 @@ SettingsLocation chooseSettingsLocation(const SettingsEnvironment& environment);
 // folder's owner-write bit is set.
 bool folderWritableToUs(const std::string& folder);
 
-// The environment of this process: the given executable path, the bin folder
-// compiled in (also in its symbolic-link-free form), XDG_CONFIG_HOME and HOME
+// The environment of this process: the given executable path, the bin folders
+// compiled in (in their symbolic-link-free form when they exist), XDG_CONFIG_HOME and HOME
 // (or the home folder of the user's account when HOME is unset or relative),
 // and folderWritableToUs.
 SettingsEnvironment processSettingsEnvironment(const std::string& executablePath);

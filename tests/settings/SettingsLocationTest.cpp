@@ -34,7 +34,7 @@ SettingsEnvironment environment(std::string exe, std::string binFolder, std::opt
                                 std::optional<std::string> home, std::set<std::string> readOnly = {}) {
   SettingsEnvironment e;
   e.executablePath = std::move(exe);
-  e.installBinFolder = std::move(binFolder);
+  if (!binFolder.empty()) e.installBinFolders = {"/usr/lib/unrelated", std::move(binFolder)};
   e.xdgConfigHome = std::move(xdg);
   e.home = std::move(home);
   e.folderWritable = [readOnly = std::move(readOnly)](const std::string& folder) {
@@ -234,8 +234,8 @@ TEST(SettingsLocation, TheProcessEnvironmentGivesXdgConfigHomeHomeAndTheBinFolde
     EXPECT_EQ(env.executablePath, "/x/parloven");
     EXPECT_EQ(env.xdgConfigHome, std::optional<std::string>("/srv/cfg"));
     EXPECT_EQ(env.home, std::optional<std::string>("/srv/home"));
-    ASSERT_FALSE(env.installBinFolder.empty());
-    EXPECT_EQ(env.installBinFolder.front(), '/');
+    ASSERT_FALSE(env.installBinFolders.empty());
+    for (const std::string& bin : env.installBinFolders) EXPECT_EQ(bin.front(), '/') << bin;
     ASSERT_TRUE(env.folderWritable);
   }
   {
