@@ -188,6 +188,7 @@ row "2. list 100,000 files (set mask *.txt)" "$(median "${lmask[@]}")" s "ls -1 
 row "2. list 50,000 files (set folder)" "$m_l50" s "ls -1 (50,000)" "$(median "${ls50[@]}")" max 5
 # n log n from 50,000 to 100,000 files: 2 * log(100000) / log(50000) = 2.13
 row "2. growth 50,000 -> 100,000 files" "$m_l100" s "list 50,000 files" "$m_l50" max 2.13
+info "   (ls -1 growth 50,000 -> 100,000, same folders)" "$(awk -v a="$m_ls100" -v b="$(median "${ls50[@]}")" 'BEGIN { printf "%.2f", a / b }')" x ""
 
 # --- 3. Start-up ------------------------------------------------------------------
 progress "3. start-up"
