@@ -1,8 +1,43 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Parloven and runs every test.
+# Installs what is missing, builds Parloven and runs every test:
+#   1. the unit and widget tests (headless) of the normal build in build/;
+#   2. the desktop files and the Debian package (scripts/check-package.sh);
+#   3. the whole test suite again with AddressSanitizer and
+#      UndefinedBehaviorSanitizer (scripts/sanitize.sh, in build-asan/);
+#   4. the fuzzers, each for FUZZ_SECONDS seconds (scripts/fuzz.sh, in build-fuzz/).
+# `scripts/test.sh --quick` runs step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
+
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+
 export QT_QPA_PLATFORM=offscreen
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+start=$SECONDS
+stage() { echo; echo "== test.sh: $* ($((SECONDS - start)) s so far)"; }
+
+stage "installing what is missing"
+scripts/install-deps.sh
+
+stage "building"
+scripts/build.sh
+
+stage "unit and widget tests"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+if [ "$quick" = 1 ]; then
+  exit 0
+fi
+
+stage "desktop files and the Debian package"
+scripts/check-package.sh build
+
+stage "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+SANITIZE_JOBS=$(nproc) scripts/sanitize.sh
+
+stage "fuzzers"
+scripts/fuzz.sh
+
+stage "all passed"
+ctest --test-dir build -j "$(nproc)" | tail -n 3
