@@ -379,4 +379,8 @@ bool PrivateProfile::replaceSection(std::string_view section, const std::vector<
          replaceWholeFile(path_, contents);
 }
 
+bool PrivateProfile::readForChange(std::string& contents) const { return contentsForChange(path_, contents); }
+
+bool PrivateProfile::writeWhole(const std::string& contents) const { return replaceWholeFile(path_, contents); }
+
 } // namespace platform

@@ -81,7 +81,20 @@ public:
   // writeString per entry, but never half done.
   bool replaceSection(std::string_view section, const std::vector<ProfileEntry>& entries) const;
 
+  // Several changes as one replacement of the file: change gets the current
+  // contents (empty for a missing file) and edits them with the functions of
+  // profile:: below; the file is written once, or not at all when change
+  // returns false or the file cannot be written.
+  template <typename Change>
+  bool update(Change&& change) const {
+    std::string contents;
+    return readForChange(contents) && change(contents) && writeWhole(contents);
+  }
+
 private:
+  bool readForChange(std::string& contents) const;
+  bool writeWhole(const std::string& contents) const;
+
   std::string path_;
 };
 

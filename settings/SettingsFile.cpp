@@ -80,24 +80,28 @@ void SettingsFile::save(const SettingsHost& host) const {
     if (slash != std::string::npos && slash > 0) makeFolders(path_.substr(0, slash));
   }
   const SaveLock lock(path_);
-  const platform::PrivateProfile ini(path_);
-  auto write = [&](std::string_view key, const std::string& value) {
-    if (!ini.writeString(kOption, key, value)) throw WriteError(path_);
-  };
-  auto writeList = [&](std::string_view section, const std::string& text) {
-    if (!ini.replaceSection(section, listEntries(textLines(text)))) throw WriteError(path_);
-  };
 
-  write("Dir", host.folder());
-  write("Mask", host.maskText());
-  write("Case", flagText(host.caseChecked()));
-  write("Multi", flagText(host.multilineChecked()));
-  write("FinSinText", host.editFindText());
-  write("RepSinText", host.editReplaceText());
-  writeList(kFindLines, host.memoFindText());
-  writeList(kReplaceLines, host.memoReplaceText());
-  // A maximized window keeps the bounds stored before it was maximized.
-  if (!host.isMaximized()) write("PosSize", rectText(host.bounds()));
+  // Every value goes into the file's contents in memory, in this order, and
+  // the file is replaced once: a full disk or a crash leaves the old settings
+  // or the new ones, never a mix of the two.
+  const bool maximized = host.isMaximized();
+  const std::string values[] = {host.folder(),           host.maskText(),
+                                flagText(host.caseChecked()), flagText(host.multilineChecked()),
+                                host.editFindText(),     host.editReplaceText()};
+  const std::string_view keys[] = {"Dir", "Mask", "Case", "Multi", "FinSinText", "RepSinText"};
+  const auto findLines = listEntries(textLines(host.memoFindText()));
+  const auto replaceLines = listEntries(textLines(host.memoReplaceText()));
+  const std::string bounds = rectText(host.bounds());
+
+  const bool written = platform::PrivateProfile(path_).update([&](std::string& contents) {
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+      if (!platform::profile::setValue(contents, kOption, keys[i], values[i])) return false;
+    if (!platform::profile::replaceSection(contents, kFindLines, findLines)) return false;
+    if (!platform::profile::replaceSection(contents, kReplaceLines, replaceLines)) return false;
+    // A maximized window keeps the bounds stored before it was maximized.
+    return maximized || platform::profile::setValue(contents, kOption, "PosSize", bounds);
+  });
+  if (!written) throw WriteError(path_);
 }
 
 std::string settingsFilePath(const std::string& executablePath) {

@@ -90,9 +90,9 @@ struct TwoSettings {
 };
 
 // A save that meets a full disk stops with "Unable to write to <file>"; the
-// file then holds the new values written before that point and the old ones
-// after it, each one whole, and no scratch file is left behind.
-TEST(SettingsFaults, DiskFullDuringASaveLeavesEveryValueWholeOldOrNew) {
+// file then holds the old settings, every one of them, and no scratch file is
+// left behind. A save that fits holds the new settings, every one of them.
+TEST(SettingsFaults, DiskFullDuringASaveLeavesTheOldSettingsOrTheNewNeverAMix) {
   TwoSettings s;
   s.save(s.first);
   const std::string oldBytes = faults::readBytes(s.path);
@@ -121,14 +121,13 @@ TEST(SettingsFaults, DiskFullDuringASaveLeavesEveryValueWholeOldOrNew) {
     const auto isNew = sameFields(loaded, s.second);
     const auto isOld = sameFields(loaded, s.first);
     int newCount = 0;
-    while (newCount < kFields && isNew[newCount]) ++newCount;
     for (int f = 0; f < kFields; ++f) {
-      EXPECT_TRUE(isNew[f] || isOld[f]) << "limit " << limit << ": field " << f << " is neither";
-      if (f > newCount) {
-        EXPECT_TRUE(isOld[f]) << "limit " << limit << ": field " << f << " new after an old one";
-      }
+      EXPECT_TRUE(code == 0 ? isNew[f] : isOld[f]) << "limit " << limit << ": field " << f;
+      newCount += isNew[f] ? 1 : 0;
     }
-    EXPECT_EQ(newCount == kFields, code == 0) << "limit " << limit;
+    if (code != 0) {
+      EXPECT_EQ(faults::readBytes(s.path), oldBytes) << "limit " << limit;
+    }
     stoppedAt.push_back(newCount);
 
     std::vector<std::string> entries;

@@ -221,8 +221,7 @@ TEST_F(SettingsFileTest, AReadOnlyFolderStopsTheSave) {
   EXPECT_TRUE(folder.entries().empty());
 }
 
-// A host whose bounds() makes the file read-only just before the last value
-// is written: the values before it are in the file, the failing one is not.
+// A host whose bounds(), read last, makes the file read-only during the save.
 struct FileLockingHost : FakeHost {
   std::string lockPath;
   Rect bounds() const override {
@@ -231,19 +230,17 @@ struct FileLockingHost : FakeHost {
   }
 };
 
-TEST_F(SettingsFileTest, AFailedWriteLeavesTheValuesWrittenBeforeIt) {
+TEST_F(SettingsFileTest, AFileMadeReadOnlyDuringTheSaveKeepsItsOldSettings) {
+  writeFile(path, "[Option]\r\nMask=*.old\r\n");
   FileLockingHost host;
   host.lockPath = path;
   host.mask = "*.pas";
   EXPECT_THROW(file.save(host), settings::WriteError);
-  const std::string after = readFile(path);
-  EXPECT_NE(after.find("Mask=*.pas\r\n"), std::string::npos);
-  EXPECT_NE(after.find("[RepMulText]\r\nCount=0\r\n"), std::string::npos);
-  EXPECT_EQ(after.find("PosSize"), std::string::npos);
+  EXPECT_EQ(readFile(path), "[Option]\r\nMask=*.old\r\n");
 }
 
 // A host whose memo text makes the folder read-only while the save runs:
-// everything from the find list on is not written.
+// the save fails as a whole and the file keeps its old settings.
 struct FolderLockingHost : FakeHost {
   std::string lockFolder;
   std::string memoFindText() const override {
@@ -252,17 +249,14 @@ struct FolderLockingHost : FakeHost {
   }
 };
 
-TEST_F(SettingsFileTest, TheRestOfAFailedSaveIsNotWritten) {
+TEST_F(SettingsFileTest, AFailedSaveWritesNothing) {
+  writeFile(path, "[Option]\r\nRepSinText=old\r\n");
   FolderLockingHost host;
   host.lockFolder = folder.path();
   host.editReplace = "r";
   EXPECT_THROW(file.save(host), settings::WriteError);
   ::chmod(folder.path().c_str(), 0755);
-  const std::string after = readFile(path);
-  EXPECT_NE(after.find("RepSinText=r\r\n"), std::string::npos);
-  EXPECT_EQ(after.find("FinMulText"), std::string::npos);
-  EXPECT_EQ(after.find("RepMulText"), std::string::npos);
-  EXPECT_EQ(after.find("PosSize"), std::string::npos);
+  EXPECT_EQ(readFile(path), "[Option]\r\nRepSinText=old\r\n");
 }
 
 TEST_F(SettingsFileTest, ALineBreakInAOneLineValueKeepsTheFileIntact) {
