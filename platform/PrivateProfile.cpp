@@ -22,12 +22,7 @@ std::string_view trimBlanks(std::string_view s) {
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-  return true;
-}
+using profile::sameName;
 
 enum class Kind { Blank, Comment, Header, Entry };
 
@@ -377,6 +372,13 @@ bool PrivateProfile::replaceSection(std::string_view section, const std::vector<
   std::string contents;
   return contentsForChange(path_, contents) && profile::replaceSection(contents, section, entries) &&
          replaceWholeFile(path_, contents);
+}
+
+bool profile::sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+  return true;
 }
 
 bool PrivateProfile::readForChange(std::string& contents) const { return contentsForChange(path_, contents); }

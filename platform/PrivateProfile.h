@@ -101,6 +101,9 @@ private:
 // The same rules on file contents held in memory.
 namespace profile {
 
+// Section and key names match ignoring the case of the ASCII letters.
+bool sameName(std::string_view a, std::string_view b);
+
 // Value of key in section; false when there is none.
 bool findValue(std::string_view contents, std::string_view section, std::string_view key,
                std::string& value);

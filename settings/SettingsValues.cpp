@@ -1,5 +1,7 @@
 #include "settings/SettingsValues.h"
 
+#include "platform/PrivateProfile.h"
+
 #include <cstdio>
 #include <map>
 
@@ -16,14 +18,7 @@ int hexDigit(char c) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-  return true;
-}
+using platform::profile::sameName;
 
 std::string_view trimBelow33(std::string_view s) {
   auto low = [](char c) { return static_cast<unsigned char>(c) < 33; };
