@@ -15,9 +15,17 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
   const ReplaceFlags flags{true, !caseSensitive};
   detail::FileStamp stamp;
   std::string raw = detail::readWholeFile(path, &buffer.text_, &stamp);
+  buffer.bytesOnly_ = false;  // the old lines are gone
   std::string before;  // the text as loaded, while it holds the file's bytes
   bool textHoldsFile = false;  // the text begins with all of the file's bytes
   try {
+    // A find text without line breaks or NUL lies within one line, and every
+    // line is a piece of the file's bytes: when the bytes do not hold it, the
+    // lines do not either, and the file need not be split into lines now.
+    if (!detail::holdsLineBreakOrNul(findText) && !detail::occursIn(raw, findText, flags.ignoreCase)) {
+      buffer.keepBytes(std::move(raw));
+      return;
+    }
     bool hadNul = false;
     buffer.text_ = detail::normaliseOwned(std::move(raw), &hadNul, &textHoldsFile);
     // The text ends at a NUL byte (UTF-16 text, binary data): writing it back

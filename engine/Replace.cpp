@@ -103,6 +103,12 @@ const char* Finder::find(const char* from, const char* end) const {
   return nullptr;
 }
 
+bool occursIn(std::string_view text, std::string_view find, bool ignoreCase) {
+  if (find.empty() || text.size() < find.size()) return false;
+  const Finder finder(find, ignoreCase);
+  return finder.find(text.data(), text.data() + text.size()) != nullptr;
+}
+
 bool replaceInto(std::string& out, std::string_view source, std::string_view find,
                  std::string_view replacement, ReplaceFlags flags) {
   const std::size_t m = find.size();

@@ -32,6 +32,9 @@ private:
   unsigned char last_[2] = {0, 0};
 };
 
+// True when find occurs in text (never for an empty find).
+bool occursIn(std::string_view text, std::string_view find, bool ignoreCase);
+
 // Replaces the first (or, with replaceAll, every) occurrence of find in source.
 // Returns false, leaving out as it was and doing no further work, when there
 // is no occurrence at all.

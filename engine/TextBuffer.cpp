@@ -12,6 +12,7 @@ void TextBuffer::loadFromFile(const std::string& path) {
   // The previous lines stay when the file cannot be opened; once it is open
   // their memory is given back before the new bytes are read.
   std::string raw = detail::readWholeFile(path, &text_);
+  bytesOnly_ = false;
   try {
     text_ = detail::normaliseOwned(std::move(raw));
   } catch (const std::bad_alloc&) {
@@ -19,10 +20,27 @@ void TextBuffer::loadFromFile(const std::string& path) {
   }
 }
 
-std::string TextBuffer::getText() const { return text_; }
+std::string TextBuffer::getText() const { return lines(); }
 
-void TextBuffer::setText(std::string_view text) { text_ = detail::normalisedText(text); }
+void TextBuffer::setText(std::string_view text) {
+  text_ = detail::normalisedText(text);
+  bytesOnly_ = false;
+}
 
-void TextBuffer::saveToFile(const std::string& path) const { detail::writeFileInPlace(path, text_); }
+void TextBuffer::saveToFile(const std::string& path) const { detail::writeFileInPlace(path, lines()); }
+
+const std::string& TextBuffer::lines() const {
+  if (bytesOnly_) {
+    // On failure the bytes stay, to be split on the next request.
+    text_ = detail::normaliseOwned(std::move(text_));
+    bytesOnly_ = false;
+  }
+  return text_;
+}
+
+void TextBuffer::keepBytes(std::string&& bytes) {
+  text_ = std::move(bytes);
+  bytesOnly_ = true;
+}
 
 } // namespace engine

@@ -24,7 +24,16 @@ private:
   friend void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
                      std::string_view replacementText, const std::string& path);
 
-  std::string text_;  // the lines, each followed by CR LF
+  // The lines, each followed by CR LF (split from the file's bytes first if
+  // that is still to be done).
+  const std::string& lines() const;
+  // Keeps a file's bytes as they were read; they are split into lines only
+  // when the lines are asked for. Most files a run reads hold no match and
+  // are never asked for their lines.
+  void keepBytes(std::string&& bytes);
+
+  mutable std::string text_;  // the lines each followed by CR LF, or the file's bytes
+  mutable bool bytesOnly_ = false;  // text_ holds the bytes, not yet split into lines
 };
 
 } // namespace engine

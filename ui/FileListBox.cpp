@@ -80,8 +80,17 @@ void FileListBox::setSelectedIndex(int index) {
   if (index >= count())
     return;
   const QModelIndex item = model_->index(index);
+  // The list is repainted as a whole at the next paint instead of row by row
+  // and scroll by scroll: a run moves the selection one row per file, and the
+  // view's own repainting of the two rows and scrolling of its picture by one
+  // row every time cost more than a small file's job.
+  const bool batch = updatesEnabled();
+  if (batch)
+    setUpdatesEnabled(false);
   selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
   scrollTo(item);
+  if (batch)
+    setUpdatesEnabled(true);
 }
 
 void FileListBox::selectFirst() { setSelectedIndex(0); }

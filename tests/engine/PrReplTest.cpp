@@ -146,7 +146,39 @@ TEST_F(PrReplTest, AgreesWithTheStepByStepReference) {
     const std::string result = run(contents, caseSensitive, find, replacement);
     ASSERT_EQ(result, written ? after : contents) << "round " << round;
     ASSERT_EQ(keepsAgedTime(path), !written) << "round " << round;
+    // The buffer holds the lines of the file as loaded, or as written.
+    ASSERT_EQ(buffer.getText(), written ? after : before) << "round " << round;
   }
+}
+
+// A file without the find text is not split into lines by the job, yet the
+// buffer gives its lines as always, also after an error and when saved.
+TEST_F(PrReplTest, BufferGivesTheLinesOfAFileWithoutAMatch) {
+  run("one\ntwo\rthree\r\nfour", true, "five", "5");
+  EXPECT_EQ(buffer.getText(), "one\r\ntwo\r\nthree\r\nfour\r\n");
+  EXPECT_EQ(buffer.getText(), "one\r\ntwo\r\nthree\r\nfour\r\n");
+
+  run("a\nB\0c\n"s, false, "x", "y");
+  EXPECT_EQ(buffer.getText(), "a\r\nB\r\n");
+
+  // A missing file leaves the lines of the one before.
+  run("p\nq", true, "z", "y");
+  EXPECT_THROW(PrRepl(buffer, true, "z", "y", dir.file("missing.txt")), engine::FileOpenError);
+  EXPECT_EQ(buffer.getText(), "p\r\nq\r\n");
+
+  const std::string copy = dir.file("copy.txt");
+  writeFile(copy, "old");
+  buffer.saveToFile(copy);
+  EXPECT_EQ(readFile(copy), "p\r\nq\r\n");
+
+  // The next file's lines replace them, found or not.
+  run("x\ny", true, "x", "z");
+  EXPECT_EQ(buffer.getText(), "z\r\ny\r\n");
+  buffer.setText("s\nt");
+  run("u\nv", true, "w", "z");
+  EXPECT_EQ(buffer.getText(), "u\r\nv\r\n");
+  buffer.setText("s\nt");
+  EXPECT_EQ(buffer.getText(), "s\r\nt\r\n");
 }
 
 // Files past 2 GiB are processed like any other. Needs about 7 GiB of memory
