@@ -12,8 +12,9 @@ class QWidget;
 
 namespace app {
 
-// Names the application, sets the title the error display uses and loads the
-// design fonts. Call once, right after the application object is created.
+// Names the application, sets the title the error display uses, the desktop
+// entry's name and the window icon, and loads the design fonts. Call once,
+// right after the application object is created.
 void prepareApplication();
 
 // Creates the main window (which loads its settings from settings), then
