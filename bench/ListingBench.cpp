@@ -8,8 +8,8 @@
 //                                     a mask that lists nothing, then time setting MASK)
 //
 // Run it from a small folder: the window lists the current folder when it is
-// created. Output: "list_seconds <s>" (until the list holds every name),
-// "shown_seconds <s>" (until it has also been painted) and "files <count>".
+// created. Output: "shown_seconds <s>" (until the list holds every name and
+// has been painted) and "files <count>".
 
 #include "bench/BenchBoxes.h"
 #include "ui/ErrorDisplay.h"
@@ -43,6 +43,20 @@ protected:
 
 } // namespace
 
+// The measured part: setting the folder or the mask until the list has been
+// painted. A function of its own so that callgrind can count its
+// instructions alone (--toggle-collect=timedListing*).
+[[gnu::noinline]] void timedListing(TForm1& window, const std::string& folder, const char* mask) {
+  if (mask != nullptr)
+    window.setMaskText(mask);
+  else
+    window.setFolder(folder);
+  // The list lays its items out and paints them from the event loop.
+  PaintSeen painted(*window.FLBox->viewport());
+  while (!painted.seen)
+    QCoreApplication::processEvents();
+}
+
 int main(int argc, char** argv) {
   if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--mask") == 0)) {
     std::fputs("usage: parloven_listing_bench FOLDER [--mask MASK]\n", stderr);
@@ -64,19 +78,10 @@ int main(int argc, char** argv) {
 
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  if (byMask)
-    window.setMaskText(argv[3]);
-  else
-    window.setFolder(folder);
-  const auto listed = Clock::now();
-  // The list lays its items out and paints them from the event loop.
-  PaintSeen painted(*window.FLBox->viewport());
-  while (!painted.seen)
-    QCoreApplication::processEvents();
+  timedListing(window, folder, byMask ? argv[3] : nullptr);
   const auto shown = Clock::now();
 
-  std::printf("list_seconds %.6f\nshown_seconds %.6f\nfiles %d\n",
-              std::chrono::duration<double>(listed - start).count(),
-              std::chrono::duration<double>(shown - start).count(), window.fileCount());
+  std::printf("shown_seconds %.6f\nfiles %d\n", std::chrono::duration<double>(shown - start).count(),
+              window.fileCount());
   return boxes.errors ? 1 : 0;
 }

@@ -1,0 +1,74 @@
+// The file list's selection as runs move it: the selected row is in view
+// after every step, and the list goes on repainting.
+
+#include "UiTestSupport.h"
+
+#include "ui/FileListBox.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using uitest::TempDir;
+
+class FileListSelection : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (int i = 0; i < kFiles; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "f%03d.txt", i);
+      dir.file(name);
+    }
+    files.resize(200, 124);
+    files.setDirectory(dir.path());
+    files.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
+  }
+
+  // The row's whole rectangle lies inside the visible part of the list.
+  bool inView(int row) const {
+    const QRect rect = files.visualRect(files.model()->index(row, 0));
+    return rect.isValid() && files.viewport()->rect().contains(rect);
+  }
+
+  static constexpr int kFiles = 60;
+  bool applicationReady = (uitest::ensureApplication(), true);  // before any widget
+  TempDir dir;
+  ui::FileListBox files;
+};
+
+TEST_F(FileListSelection, EveryStepOfAWalkIsSelectedCurrentAndInView) {
+  files.selectFirst();
+  for (int row = 0; row < kFiles; ++row) {
+    ASSERT_EQ(files.selectedIndex(), row);
+    ASSERT_EQ(files.currentIndex().row(), row);
+    ASSERT_TRUE(inView(row)) << row;
+    ASSERT_TRUE(files.updatesEnabled());
+    ASSERT_TRUE(files.viewport()->updatesEnabled());
+    if (row % 7 == 0)
+      QCoreApplication::processEvents();
+    files.setSelectedIndex(row + 1);  // past the end: the last row stays selected
+  }
+  EXPECT_EQ(files.selectedIndex(), kFiles - 1);
+  // The list was scrolled as far as the last row needs.
+  EXPECT_EQ(files.verticalScrollBar()->value(), files.verticalScrollBar()->maximum());
+}
+
+TEST_F(FileListSelection, AFarRowAndABackwardRowAreBroughtIntoView) {
+  QCoreApplication::processEvents();
+  files.setSelectedIndex(45);
+  EXPECT_TRUE(inView(45));
+  files.setSelectedIndex(3);
+  EXPECT_TRUE(inView(3));
+  files.setSelectedIndex(-1);
+  EXPECT_EQ(files.selectedIndex(), -1);
+  files.setSelectedIndex(3);
+  EXPECT_TRUE(inView(3));
+}
+
+} // namespace
