@@ -39,5 +39,5 @@ SANITIZE_JOBS=$(nproc) scripts/sanitize.sh
 stage "fuzzers"
 scripts/fuzz.sh
 
-stage "all passed"
-ctest --test-dir build -j "$(nproc)" | tail -n 3
+stage "all passed; the unit and widget tests once more for the summary"
+ctest --test-dir build -j "$(nproc)" | grep -E '^[0-9]+% tests passed|^Total Test time'
