@@ -1,5 +1,7 @@
 #include "ui/DirectoryListBox.h"
 
+#include "ui/ErrorDisplay.h"
+
 #include "platform/FolderListing.h"
 #include "platform/IoError.h"
 #include "ui/FileListBox.h"
@@ -124,7 +126,7 @@ void DirectoryListBox::openEntry(int row) {
 void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    openEntry(currentRow());
+    runHandler([this] { openEntry(currentRow()); });
     event->accept();
     return;
   }
@@ -134,7 +136,7 @@ void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
 void DirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && index.isValid()) {
-    openEntry(index.row());
+    runHandler([&] { openEntry(index.row()); });
     event->accept();
     return;
   }

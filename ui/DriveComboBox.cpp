@@ -1,6 +1,7 @@
 #include "ui/DriveComboBox.h"
 
 #include "ui/DirectoryListBox.h"
+#include "ui/ErrorDisplay.h"
 #include "ui/WidgetText.h"
 
 #include <exception>
@@ -38,7 +39,7 @@ DriveComboBox::DriveComboBox(QWidget* parent) : DriveComboBox(systemDrives(), pa
 DriveComboBox::DriveComboBox(std::vector<platform::Drive> drives, QWidget* parent)
     : QComboBox(parent), drives_(std::move(drives)) {
   fill();
-  connect(this, &QComboBox::activated, this, &DriveComboBox::chooseDrive);
+  connect(this, &QComboBox::activated, this, [this](int index) { runHandler([&] { chooseDrive(index); }); });
 }
 
 void DriveComboBox::fill() {

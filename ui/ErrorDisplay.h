@@ -1,9 +1,13 @@
 #pragma once
 // The program's error display and its message boxes.
 //
-// Every event handler may throw: the application object catches what any
-// handler throws, ends that handler and shows the message in one box titled
-// with the application title (error icon, one OK); the program then goes on.
+// Every event handler may throw: what a handler throws ends that handler and
+// is shown in one box titled with the application title (error icon, one
+// OK); the program then goes on. The application object does it for every
+// event it dispatches. Qt's widget libraries are built without exception
+// support, so an error must not unwind through their code: handlers that the
+// widgets call from inside their own work (slots of their signals, our event
+// overrides) are run through runHandler, which shows the error right there.
 // The boxes go through a replaceable MessageBoxes object so that tests can
 // record them instead of opening modal windows.
 
@@ -50,6 +54,22 @@ void setMessageBoxes(MessageBoxes* boxes);
 void showError(std::string_view message);
 // Shows the exception in flight through the error display.
 void showError(std::exception_ptr error);
+
+// Runs handler; what it throws ends it and is shown by the error display.
+template <typename Handler>
+void runHandler(Handler&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    showError(std::current_exception());
+  }
+}
+
+// A slot that runs handler through runHandler, for connecting to a signal.
+template <typename Handler>
+auto guarded(Handler handler) {
+  return [handler = std::move(handler)]() { runHandler(handler); };
+}
 
 // The application object: QApplication whose event dispatch shows what any
 // handler throws instead of letting it end the program.

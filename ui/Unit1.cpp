@@ -226,13 +226,13 @@ void TForm1::createControls() {
     QWidget::setTabOrder(order[i - 1], order[i]);
   DLBox->setFocus();
 
-  connect(CBox_Multiline, &QCheckBox::toggled, this, [this] { CBox_MultilineClick(); });
-  connect(DLBox, &ui::DirectoryListBox::directoryChanged, this, [this] { DLBoxChange(); });
-  connect(Edit_Mask, &QLineEdit::textChanged, this, [this] { Edit_MaskChange(); });
-  connect(But_All, &QPushButton::clicked, this, [this] { But_AllClick(); });
-  connect(But_One, &QPushButton::clicked, this, [this] { But_OneClick(); });
-  connect(But_Help, &QPushButton::clicked, this, [this] { But_HelpClick(); });
-  connect(But_Cancel, &QPushButton::clicked, this, [this] { But_CancelClick(); });
+  connect(CBox_Multiline, &QCheckBox::toggled, this, ui::guarded([this] { CBox_MultilineClick(); }));
+  connect(DLBox, &ui::DirectoryListBox::directoryChanged, this, ui::guarded([this] { DLBoxChange(); }));
+  connect(Edit_Mask, &QLineEdit::textChanged, this, ui::guarded([this] { Edit_MaskChange(); }));
+  connect(But_All, &QPushButton::clicked, this, ui::guarded([this] { But_AllClick(); }));
+  connect(But_One, &QPushButton::clicked, this, ui::guarded([this] { But_OneClick(); }));
+  connect(But_Help, &QPushButton::clicked, this, ui::guarded([this] { But_HelpClick(); }));
+  connect(But_Cancel, &QPushButton::clicked, this, ui::guarded([this] { But_CancelClick(); }));
 }
 
 void TForm1::labelTextFields() {

@@ -199,8 +199,12 @@ TEST_F(Browser, VanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
   }
   EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt"));
   EXPECT_EQ(w().folder(), folder);
-  // A mask change meets the same error; the names stay.
-  EXPECT_THROW(w().setMaskText("*.txt"), platform::IoError);
+  // A mask change meets the same error, shown by the error display; the names stay.
+  RecordingBoxes boxes;
+  w().setMaskText("*.txt");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Error);
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("File not found."));
   EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt"));
 }
 

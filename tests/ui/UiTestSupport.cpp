@@ -2,6 +2,8 @@
 
 #include "ui/Fonts.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -9,6 +11,29 @@
 #include <stdexcept>
 
 namespace uitest {
+
+namespace {
+
+// In place whenever no test records the boxes: a box nobody expected fails
+// the test instead of waiting for a click that never comes.
+class UnexpectedBoxes : public ui::MessageBoxes {
+public:
+  void error(const QString& title, const QString& text) override { fail("error", title, text); }
+  void information(QWidget*, const QString& title, const QString& text) override {
+    fail("information", title, text);
+  }
+  bool question(QWidget*, const QString& title, const QString& text) override {
+    fail("question", title, text);
+    return false;
+  }
+
+private:
+  static void fail(const char* kind, const QString& title, const QString& text) {
+    ADD_FAILURE() << "unexpected " << kind << " box \"" << title.toStdString() << "\": " << text.toStdString();
+  }
+};
+
+} // namespace
 
 void ensureApplication() {
   if (QCoreApplication::instance())
@@ -21,6 +46,8 @@ void ensureApplication() {
   new ui::Application(argc, argv);
   ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
   ui::loadDesignFonts();
+  static UnexpectedBoxes unexpected;
+  ui::setMessageBoxes(&unexpected);
 }
 
 TempDir::TempDir() {

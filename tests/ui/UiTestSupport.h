@@ -33,8 +33,8 @@ public:
     QString text;
   };
 
-  RecordingBoxes() { ui::setMessageBoxes(this); }
-  ~RecordingBoxes() override { ui::setMessageBoxes(nullptr); }
+  RecordingBoxes() : previous_(&ui::messageBoxes()) { ui::setMessageBoxes(this); }
+  ~RecordingBoxes() override { ui::setMessageBoxes(previous_); }
 
   void error(const QString& title, const QString& text) override { boxes.push_back({Box::Error, title, text}); }
   void information(QWidget*, const QString& title, const QString& text) override {
@@ -51,6 +51,9 @@ public:
 
   std::vector<Box> boxes;
   std::deque<bool> answers;
+
+private:
+  ui::MessageBoxes* previous_;
 };
 
 // A temporary folder, removed with everything in it.
