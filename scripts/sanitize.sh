@@ -5,7 +5,7 @@
 #
 # Leaks are reported for our code; the only ones let through are caches that
 # Qt and fontconfig fill once per process and never free, listed in the
-# suppressions written below (see also the widget tests further down).
+# suppressions written below.
 #   SANITIZE_JOBS=1 scripts/sanitize.sh       # fewer parallel compile jobs
 #   scripts/sanitize.sh -DPARLOVEN_BUILD_GUI=OFF   # extra CMake options
 set -euo pipefail
@@ -41,25 +41,12 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_D
 cmake --build "$build_dir" -j "$jobs"
 echo "sanitize.sh: built in $((SECONDS - start)) s"
 
-# Widget tests (programs under tests/ui and tests/help) run without leak
-# checking unless SANITIZE_QT_LEAKS=1: an error raised in an event handler
-# unwinds through Qt's own frames, which skip their clean-up and leave Qt's
-# copies behind, and Qt keeps per-application caches until exit. Every other
-# test runs with full leak checking.
+# Every test runs with full leak checking (Qt's and fontconfig's
+# once-per-process caches are suppressed above).
 # Left out: running out of file handles makes the undefined-behaviour
 # checker's own memory probe (it needs a pipe) fail, a false report.
 excluded='^ListFiles\.RunningOutOfFileHandlesThrowsTooManyOpenFiles$'
-read -r qt_tests plain_tests < <(ctest --test-dir "$build_dir" -N -V | awk '
-  /: Test command:/ { n = $1; sub(":", "", n); if ($4 ~ /\/tests\/(ui|help)\//) q = q "," n; else p = p "," n }
-  END { print "0,0,0" q, "0,0,0" p }')
-
 status=0
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -I "$plain_tests" -E "$excluded" || status=1
-if [ "${SANITIZE_QT_LEAKS:-0}" = 1 ]; then
-  qt_asan_options=$ASAN_OPTIONS
-else
-  qt_asan_options=${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}
-fi
-ASAN_OPTIONS=$qt_asan_options ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -I "$qt_tests" -E "$excluded" || status=1
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -E "$excluded" || status=1
 echo "sanitize.sh: done in $((SECONDS - start)) s"
 exit $status
