@@ -175,9 +175,9 @@ int compareNamesIgnoringCase(std::string_view a, std::string_view b) {
   return compareFolded(foldedName(a), foldedName(b));
 }
 
-std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8) {
-  DirHandle dir = openFolder(folder);
+namespace {
 
+std::vector<CompiledPattern> compileMask(std::string_view maskUtf8) {
   std::vector<CompiledPattern> patterns;
   for (std::size_t start = 0;;) {
     const std::size_t semicolon = maskUtf8.find(';', start);
@@ -186,35 +186,53 @@ std::vector<std::string> listFiles(const std::string& folder, std::string_view m
     if (semicolon == std::string_view::npos) break;
     start = semicolon + 1;
   }
-  if (patterns.empty()) return {};
-
-  std::vector<SortEntry> entries;
-  forEachEntry(dir.get(), [&](const dirent& entry) {
-    if (isHidden(entry.d_name)) return;
-    const unsigned char type = entry.d_type;
-    if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN) return;
-    std::u32string key = foldedName(entry.d_name);
-    unsigned copies = 0;
-    for (const CompiledPattern& pattern : patterns)
-      if (matchesCompiled(pattern, key)) ++copies;
-    if (copies == 0) return;
-    if (type != DT_REG && entryKind(dir.get(), entry) != S_IFREG) return;
-    entries.push_back(SortEntry{std::move(key), std::string(entry.d_name), copies});
-  });
-  sortEntries(entries);
-  return flatten(entries);
+  return patterns;
 }
 
-std::vector<std::string> listSubfolders(const std::string& folder) {
+// One reading of folder: the files that patterns match, and the subfolders
+// when asked for. stat is called only for links and entries of unknown kind,
+// and for those only when they could still be listed.
+FolderContents readEntries(const std::string& folder, const std::vector<CompiledPattern>& patterns,
+                           bool withSubfolders) {
   DirHandle dir = openFolder(folder);
-  std::vector<SortEntry> entries;
+  if (patterns.empty() && !withSubfolders) return {};
+
+  std::vector<SortEntry> files;
+  std::vector<SortEntry> folders;
   forEachEntry(dir.get(), [&](const dirent& entry) {
     if (isHidden(entry.d_name)) return;  // also "." and ".."
-    if (entryKind(dir.get(), entry) != S_IFDIR) return;
-    entries.push_back(SortEntry{foldedName(entry.d_name), std::string(entry.d_name), 1});
+    const unsigned char type = entry.d_type;
+    const bool resolved = type != DT_LNK && type != DT_UNKNOWN;
+    const bool maybeFile = type == DT_REG || !resolved;
+    const bool maybeFolder = withSubfolders && (type == DT_DIR || !resolved);
+    if (!maybeFile && !maybeFolder) return;
+    std::u32string key = foldedName(entry.d_name);
+    unsigned copies = 0;
+    if (maybeFile)
+      for (const CompiledPattern& pattern : patterns)
+        if (matchesCompiled(pattern, key)) ++copies;
+    if (copies == 0 && !maybeFolder) return;
+    const mode_t kind = entryKind(dir.get(), entry);
+    if (kind == S_IFREG && copies > 0)
+      files.push_back(SortEntry{std::move(key), std::string(entry.d_name), copies});
+    else if (kind == S_IFDIR && withSubfolders)
+      folders.push_back(SortEntry{std::move(key), std::string(entry.d_name), 1});
   });
-  sortEntries(entries);
-  return flatten(entries);
+  sortEntries(files);
+  sortEntries(folders);
+  return FolderContents{flatten(files), flatten(folders)};
+}
+
+} // namespace
+
+std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8) {
+  return readEntries(folder, compileMask(maskUtf8), false).files;
+}
+
+std::vector<std::string> listSubfolders(const std::string& folder) { return readEntries(folder, {}, true).subfolders; }
+
+FolderContents readFolder(const std::string& folder, std::string_view maskUtf8) {
+  return readEntries(folder, compileMask(maskUtf8), true);
 }
 
 bool directoryExists(const std::string& path) {

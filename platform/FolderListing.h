@@ -40,6 +40,13 @@ std::vector<std::string> listFiles(const std::string& folder, std::string_view m
 // sorted ignoring case. Links to folders count as folders. Throws IoError.
 std::vector<std::string> listSubfolders(const std::string& folder);
 
+// listFiles and listSubfolders of the same folder from one reading of it.
+struct FolderContents {
+  std::vector<std::string> files;
+  std::vector<std::string> subfolders;
+};
+FolderContents readFolder(const std::string& folder, std::string_view maskUtf8);
+
 bool directoryExists(const std::string& path);
 // A regular file, or a link to one.
 bool fileExists(const std::string& path);

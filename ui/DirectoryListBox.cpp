@@ -68,9 +68,9 @@ std::string DirectoryListBox::normalFolder(const std::string& path) {
 
 void DirectoryListBox::setDirectory(const std::string& path) {
   const std::string folder = normalFolder(path);
-  const std::vector<std::string> subfolders = platform::listSubfolders(folder);
-  if (fileList_)
-    fileList_->setDirectory(folder);
+  // The folder is read once for both lists.
+  const std::vector<std::string> subfolders =
+      fileList_ ? fileList_->setDirectoryWithSubfolders(folder) : platform::listSubfolders(folder);
   directory_ = folder;
 
   // The path from the root down, then the subfolders.

@@ -111,9 +111,10 @@ int FileListBox::findName(std::string_view name) const {
   return -1;
 }
 
+std::string FileListBox::maskBytes() const { return mask_.toUtf8().toStdString(); }
+
 std::vector<std::string> FileListBox::read(const std::string& folder) const {
-  const QByteArray mask = mask_.toUtf8();
-  return platform::listFiles(folder, std::string_view(mask.constData(), static_cast<size_t>(mask.size())));
+  return platform::listFiles(folder, maskBytes());
 }
 
 void FileListBox::fill(std::vector<std::string> names) {
@@ -125,6 +126,13 @@ void FileListBox::setDirectory(const std::string& folder) {
   std::vector<std::string> names = read(folder);
   directory_ = folder;
   fill(std::move(names));
+}
+
+std::vector<std::string> FileListBox::setDirectoryWithSubfolders(const std::string& folder) {
+  platform::FolderContents contents = platform::readFolder(folder, maskBytes());
+  directory_ = folder;
+  fill(std::move(contents.files));
+  return std::move(contents.subfolders);
 }
 
 void FileListBox::setMask(const QString& mask) {

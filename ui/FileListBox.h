@@ -59,6 +59,8 @@ public:
   // Lists folder with the current mask. Throws platform::IoError; the list
   // then keeps its folder and names.
   void setDirectory(const std::string& folder);
+  // The same, returning the folder's subfolders from the same reading of it.
+  std::vector<std::string> setDirectoryWithSubfolders(const std::string& folder);
   const QString& mask() const { return mask_; }
   // Takes the mask; the list is re-read when it differs from the one before.
   // Throws platform::IoError (the list keeps its names, the new mask stays).
@@ -68,6 +70,7 @@ public:
   void refresh();
 
 private:
+  std::string maskBytes() const;
   std::vector<std::string> read(const std::string& folder) const;
   void fill(std::vector<std::string> names);
 

@@ -201,6 +201,27 @@ TEST(ListSubfolders, ListsVisibleFoldersAndLinksToFoldersSortedIgnoringCase) {
   EXPECT_THAT(listSubfolders(dir.path()), ElementsAre("Alpha", "beta", "Delta-link", "gamma dir"));
 }
 
+TEST(ReadFolder, GivesTheFilesAndTheSubfoldersOfOneReading) {
+  TempFolder dir;
+  dir.folder("docs");
+  dir.folder("b.txt");
+  dir.folder(".git");
+  dir.file("a.txt");
+  dir.file("C.TXT");
+  dir.file("notes.md");
+  dir.link("a.txt", "link.txt");
+  dir.link("docs", "docs-link.txt");
+  dir.link("nowhere", "broken.txt");
+  for (const char* mask : {"*.txt", "*.t*;*.*", "", "*.md"}) {
+    const platform::FolderContents contents = platform::readFolder(dir.path(), mask);
+    EXPECT_EQ(contents.files, listFiles(dir.path(), mask)) << "mask " << mask;
+    EXPECT_EQ(contents.subfolders, listSubfolders(dir.path())) << "mask " << mask;
+  }
+  EXPECT_THAT(platform::readFolder(dir.path(), "*.txt").files, ElementsAre("a.txt", "C.TXT", "link.txt"));
+  EXPECT_THAT(platform::readFolder(dir.path(), "").subfolders, ElementsAre("b.txt", "docs", "docs-link.txt"));
+  EXPECT_THROW(platform::readFolder(dir.at("missing"), "*.*"), platform::IoError);
+}
+
 TEST(FileQueries, ExistenceFollowsLinks) {
   TempFolder dir;
   dir.file("f");

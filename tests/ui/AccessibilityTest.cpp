@@ -115,12 +115,18 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrTheLabelInFrontOfIt) {
     QWidget* widget = control(c.control);
     ASSERT_NE(widget, nullptr);
     const QString name = QString::fromUtf8(c.name);
-    if (!qobject_cast<QLabel*>(widget)) EXPECT_EQ(widget->accessibleName(), name);
-    if (c.how != RelationOnly) EXPECT_EQ(accessibleName(widget), name);
+    if (!qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(widget->accessibleName(), name);
+    }
+    if (c.how != RelationOnly) {
+      EXPECT_EQ(accessibleName(widget), name);
+    }
     if (c.label) {
       auto* label = control<QLabel>(c.label);
       EXPECT_EQ(label->buddy(), widget);
-      if (c.how != NameOnly) EXPECT_TRUE(labelsOf(widget).contains(label));
+      if (c.how != NameOnly) {
+        EXPECT_TRUE(labelsOf(widget).contains(label));
+      }
     }
   }
   // The count label says what it shows.
