@@ -78,8 +78,9 @@ public:
   std::vector<ProfileEntry> readSection(std::string_view section) const;
 
   // Sets key in section to value. False when the file cannot be written or
-  // the names cannot be stored (empty key, a key holding '=', a section name
-  // holding ']', a name holding CR, LF or NUL).
+  // the names cannot be stored (empty key or section name, a key holding '='
+  // or starting with ';' or '[', a section name holding ']', a name holding
+  // CR, LF or NUL or with a blank at either end).
   bool writeString(std::string_view section, std::string_view key, std::string_view value) const;
   // Removes every occurrence of section with all its entries. False when the
   // file cannot be written.
