@@ -87,15 +87,72 @@ inline bool wildcardModel(std::u32string_view pattern, std::u32string_view name)
   return row[name.size()] != 0;
 }
 
-// A value as the profile reader gives it back: blanks (space, tab) around it
-// dropped, then one pair of matching quotes, then cut at a NUL and to 2047.
+// The blanks of the profile rules: space, tab, vertical tab, form feed and
+// the byte 0x1A.
+inline bool profileBlankModel(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+inline std::string_view profileTrimModel(std::string_view v) {
+  while (!v.empty() && profileBlankModel(v.front())) v.remove_prefix(1);
+  while (!v.empty() && profileBlankModel(v.back())) v.remove_suffix(1);
+  return v;
+}
+
+// A value as the profile reader gives it back: blanks around it dropped,
+// then one pair of matching quotes, then cut at a NUL and to 2047.
 inline std::string profileReadModel(std::string_view v) {
-  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  v = profileTrimModel(v);
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
     v = v.substr(1, v.size() - 2);
   v = v.substr(0, v.find('\0'));
   return std::string(v.substr(0, 2047));
+}
+
+// A profile lookup, one line at a time: lines end at CR LF, CR or LF; a
+// header is a line that starts (after blanks) with '[' and holds a ']'
+// later; only the first header of the section opens the lines searched, the
+// next header of any name closes them; comments start with ';'; the first
+// line holding '=' whose key matches gives the value.
+inline std::optional<std::string> profileLookupModel(std::string_view contents, std::string_view section,
+                                                     std::string_view key) {
+  auto same = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      char x = a[i], y = b[i];
+      if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+      if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+      if (x != y) return false;
+    }
+    return true;
+  };
+  enum { Before, Inside } state = Before;
+  std::size_t i = 0;
+  while (i < contents.size()) {
+    std::size_t end = i;
+    while (end < contents.size() && contents[end] != '\r' && contents[end] != '\n') ++end;
+    const std::string_view line = profileTrimModel(contents.substr(i, end - i));
+    i = end;
+    if (i < contents.size() && contents[i] == '\r') {
+      ++i;
+      if (i < contents.size() && contents[i] == '\n') ++i;
+    } else if (i < contents.size()) {
+      ++i;
+    }
+
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[' && line.find(']') != std::string_view::npos) {
+      if (state == Inside) return std::nullopt;  // the first copy ended without the key
+      const std::string_view name = profileTrimModel(line.substr(1, line.rfind(']') - 1));
+      if (same(name, section)) state = Inside;
+      continue;
+    }
+    if (state != Inside) continue;
+    const std::size_t eq = line.find('=');
+    if (eq != std::string_view::npos && same(profileTrimModel(line.substr(0, eq)), key))
+      return profileReadModel(line.substr(eq + 1));
+  }
+  return std::nullopt;
 }
 
 // A one-line value as the profile writer stores it: cut before the first CR,

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,8 @@ bool isPlainName(std::string_view name) {
   return true;
 }
 
-// What a lookup of key must give, going by the entries of its section.
+// What a lookup of key must give, going by the entries of its section and
+// by the line-at-a-time model.
 void checkLookupAgreesWithEntries(std::string_view contents, std::string_view section, std::string_view key) {
   const std::vector<ProfileEntry> entries = profile::sectionEntries(contents, section);
   for (const ProfileEntry& e : entries) FUZZ_CHECK(e.value.size() <= platform::kProfileValueMax);
@@ -63,6 +65,9 @@ void checkLookupAgreesWithEntries(std::string_view contents, std::string_view se
     }
   FUZZ_CHECK(found == (first != nullptr));
   if (found) FUZZ_CHECK(value == first->value);
+  const std::optional<std::string> model = fuzzmodel::profileLookupModel(contents, section, key);
+  FUZZ_CHECK(found == model.has_value());
+  if (found) FUZZ_CHECK(value == *model);
 }
 
 // Records what loading sets; nothing more.

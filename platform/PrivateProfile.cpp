@@ -12,7 +12,8 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// Space, tab, vertical tab, form feed and the DOS end-of-file byte 0x1A.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
 
 std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -34,16 +35,12 @@ struct Line {
   std::string_view name;  // header: section name; entry: key
   bool hasValue = false;  // entry: holds '='
   std::string_view rawValue;
-  bool inSection = false;       // entry: below some header
-  std::string_view section;     // entry: name of the section it belongs to
 };
 
 // Splits contents into classified lines. Linear in the size of contents.
 std::vector<Line> parseLines(std::string_view contents) {
   std::vector<Line> lines;
   std::size_t pos = 0;
-  bool inSection = false;
-  std::string_view section;
   while (pos < contents.size()) {
     Line line;
     line.begin = pos;
@@ -58,18 +55,15 @@ std::vector<Line> parseLines(std::string_view contents) {
     }
     std::string_view text = contents.substr(line.begin, line.end - line.begin);
     std::string_view body = trimBlanks(text);
+    // A '[' without a ']' after it opens no section: the line is an entry.
+    const std::size_t close = body.empty() || body.front() != '[' ? std::string_view::npos : body.rfind(']');
     if (body.empty()) {
       line.kind = Kind::Blank;
     } else if (body.front() == ';') {
       line.kind = Kind::Comment;
-    } else if (body.front() == '[') {
+    } else if (close != std::string_view::npos) {
       line.kind = Kind::Header;
-      std::string_view name = body.substr(1);
-      std::size_t close = name.rfind(']');
-      if (close != std::string_view::npos) name = name.substr(0, close);
-      line.name = trimBlanks(name);
-      inSection = true;
-      section = line.name;
+      line.name = trimBlanks(body.substr(1, close - 1));
     } else {
       line.kind = Kind::Entry;
       std::size_t eq = body.find('=');
@@ -80,13 +74,32 @@ std::vector<Line> parseLines(std::string_view contents) {
         line.hasValue = true;
         line.rawValue = body.substr(eq + 1);
       }
-      line.inSection = inSection;
-      line.section = section;
     }
     lines.push_back(line);
     pos = line.next;
   }
   return lines;
+}
+
+// The lines of the first occurrence of a section: its header is
+// lines[header], its own lines run from header + 1 up to end (the next
+// header or the end of the file).
+struct SectionSpan {
+  bool found = false;
+  std::size_t header = 0;
+  std::size_t end = 0;
+};
+
+SectionSpan firstOccurrence(const std::vector<Line>& lines, std::string_view section) {
+  SectionSpan span;
+  std::size_t i = 0;
+  while (i < lines.size() && !(lines[i].kind == Kind::Header && sameName(lines[i].name, section))) ++i;
+  if (i == lines.size()) return span;
+  span.found = true;
+  span.header = i;
+  span.end = i + 1;
+  while (span.end < lines.size() && lines[span.end].kind != Kind::Header) ++span.end;
+  return span;
 }
 
 std::string readValue(std::string_view raw) {
@@ -119,10 +132,6 @@ bool storableKey(std::string_view key) {
          trimBlanks(key) == key && key.front() != ';' && key.front() != '[';
 }
 
-bool entryOf(const Line& line, std::string_view section) {
-  return line.kind == Kind::Entry && line.inSection && sameName(line.section, section);
-}
-
 std::string keyLine(std::string_view key, std::string_view value) {
   std::string s;
   s.reserve(key.size() + value.size() + 3);
@@ -140,8 +149,12 @@ namespace profile {
 
 bool findValue(std::string_view contents, std::string_view section, std::string_view key,
                std::string& value) {
-  for (const Line& line : parseLines(contents)) {
-    if (entryOf(line, section) && line.hasValue && sameName(line.name, key)) {
+  const std::vector<Line> lines = parseLines(contents);
+  const SectionSpan span = firstOccurrence(lines, section);
+  if (!span.found) return false;
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const Line& line = lines[i];
+    if (line.kind == Kind::Entry && line.hasValue && sameName(line.name, key)) {
       value = readValue(line.rawValue);
       return true;
     }
@@ -150,10 +163,15 @@ bool findValue(std::string_view contents, std::string_view section, std::string_
 }
 
 std::vector<ProfileEntry> sectionEntries(std::string_view contents, std::string_view section) {
+  const std::vector<Line> lines = parseLines(contents);
+  const SectionSpan span = firstOccurrence(lines, section);
   std::vector<ProfileEntry> entries;
-  for (const Line& line : parseLines(contents))
-    if (entryOf(line, section) && line.hasValue)
+  if (!span.found) return entries;
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const Line& line = lines[i];
+    if (line.kind == Kind::Entry && line.hasValue)
       entries.push_back({std::string(line.name), readValue(line.rawValue)});
+  }
   return entries;
 }
 
@@ -161,32 +179,33 @@ bool setValue(std::string& contents, std::string_view section, std::string_view 
               std::string_view value) {
   if (!storableSection(section) || !storableKey(key)) return false;
   const std::vector<Line> lines = parseLines(contents);
+  const SectionSpan span = firstOccurrence(lines, section);
 
-  // The key's first entry is replaced in place.
-  for (const Line& line : lines) {
-    if (entryOf(line, section) && line.hasValue && sameName(line.name, key)) {
-      contents.replace(line.begin, line.next - line.begin, keyLine(key, value));
-      return true;
-    }
-  }
-
-  // Otherwise it goes after the last entry of the section's first occurrence.
-  std::size_t i = 0;
-  while (i < lines.size() && !(lines[i].kind == Kind::Header && sameName(lines[i].name, section))) ++i;
-  if (i < lines.size()) {
-    std::size_t after = i;
-    for (std::size_t j = i + 1; j < lines.size() && lines[j].kind != Kind::Header; ++j)
-      if (lines[j].kind == Kind::Entry) after = j;
-    const Line& last = lines[after];
-    std::string insert = keyLine(key, value);
-    if (last.next == last.end) insert.insert(0, "\r\n");  // the file's last line, without a break
-    contents.insert(last.next, insert);
+  if (!span.found) {
+    // A new section at the end of the file.
+    endWithLineBreak(contents);
+    contents.append("[").append(section).append("]\r\n").append(keyLine(key, value));
     return true;
   }
 
-  // Otherwise a new section at the end of the file.
-  endWithLineBreak(contents);
-  contents.append("[").append(section).append("]\r\n").append(keyLine(key, value));
+  // The key's first entry in the section's first occurrence is replaced in
+  // place; later occurrences are never looked at.
+  std::size_t after = span.header;
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const Line& line = lines[i];
+    if (line.kind != Kind::Entry) continue;
+    if (line.hasValue && sameName(line.name, key)) {
+      contents.replace(line.begin, line.next - line.begin, keyLine(key, value));
+      return true;
+    }
+    after = i;
+  }
+
+  // Otherwise it goes after the last entry of that occurrence.
+  const Line& last = lines[after];
+  std::string insert = keyLine(key, value);
+  if (last.next == last.end) insert.insert(0, "\r\n");  // the file's last line, without a break
+  contents.insert(last.next, insert);
   return true;
 }
 

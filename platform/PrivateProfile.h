@@ -4,18 +4,21 @@
 // Reading rules:
 // - Lines end at CR LF, a lone LF or a lone CR; the last line needs no line
 //   break. Any byte may occur in a line.
-// - A line whose first non-blank character is '[' is a section header; the
-//   name runs up to the last ']' of the line (to its end when there is none),
+// - Blanks are space, tab, vertical tab (0x0B), form feed (0x0C) and the
+//   byte 0x1A. They are dropped wherever blanks are dropped below: at the
+//   start and end of a line, around section names, key names and values.
+// - A line whose first non-blank character is '[' and that holds a ']' after
+//   it is a section header; the name runs up to the last ']' of the line,
 //   blanks around it dropped. A line whose first non-blank character is ';'
 //   is a comment. A blank line is blank. Every other line is an entry of the
-//   section above it: its key is the text before the first '=', its value the
-//   text after it. A line without '=' is an entry with no value: it belongs
-//   to its section but is never found by a lookup. Entries above the first
-//   header belong to no section.
-// - Section and key names match ignoring ASCII letter case; blanks (space,
-//   tab) around names in the file are dropped. A section may occur several
-//   times; its entries are looked up in file order, and the first entry of a
-//   key wins.
+//   section above it, a '[' line without ']' included: its key is the text
+//   before the first '=', its value the text after it. A line without '='
+//   is an entry with no value: it belongs to its section but is never found
+//   by a lookup. Entries above the first header belong to no section.
+// - Section and key names match ignoring ASCII letter case. A section may
+//   occur several times; only its first occurrence is read, and a key that
+//   stands only in a later occurrence is not found. Within that occurrence
+//   entries are looked up in file order, and the first entry of a key wins.
 // - A value is returned with the blanks around it dropped, then without one
 //   pair of matching single or double quotes around it, then cut before its
 //   first NUL byte and to at most 2047 bytes. There are no comments after a
@@ -23,17 +26,20 @@
 //
 // Writing rules:
 // - Every line the operation does not concern stays as it was, byte for byte.
-// - A key already present has its first entry's line replaced by
-//   "key=value" CR LF; a new key is added after the last entry line of the
-//   first occurrence of its section (right after the header when it has none);
-//   a new section "[name]" CR LF "key=value" CR LF is added at the end of the
-//   file. Before anything is added after a line that has no line break (the
-//   file's last line), that line gets CR LF.
+// - Writes go to the first occurrence of a section, the one that is read:
+//   a key already present there has its first entry's line replaced by
+//   "key=value" CR LF; a new key is added after the last entry line of that
+//   occurrence (right after the header when it has none), even when a later
+//   occurrence holds the key; a new section "[name]" CR LF "key=value" CR LF
+//   is added at the end of the file. Before anything is added after a line
+//   that has no line break (the file's last line), that line gets CR LF.
 // - A value is written as given, except that it is cut before its first CR,
 //   LF or NUL byte: a line break would end the line and let the rest of the
 //   value become a line of its own.
-// - Deleting a section removes every occurrence's header and entry lines;
-//   comment and blank lines stay.
+// - Deleting a section removes the header and entry lines of every
+//   occurrence, not only of the first one, so that no entry of a later copy
+//   (a stale list item, say) can come back to be read once the first copy is
+//   gone; comment and blank lines stay.
 // - Every operation replaces the file as a whole: the new contents go to a
 //   fresh file in the same folder, which is flushed to disk and renamed over
 //   the old one, so the file holds either the old or the new contents, never
@@ -65,16 +71,19 @@ public:
   // or the key is missing or the file cannot be read. Reads the file each time.
   std::string readString(std::string_view section, std::string_view key,
                          std::string_view defaultValue) const;
-  // Every entry of section that has a value, in file order, values read as by
-  // readString (a key may occur twice; the first one is the one readString
-  // finds). Empty when the file or the section is missing.
+  // Every entry of the section's first occurrence that has a value, in file
+  // order, values read as by readString (a key may occur twice; the first one
+  // is the one readString finds). Empty when the file or the section is
+  // missing.
   std::vector<ProfileEntry> readSection(std::string_view section) const;
 
   // Sets key in section to value. False when the file cannot be written or
-  // the names cannot be stored (empty key, a key holding '=', a section name
-  // holding ']', a name holding CR, LF or NUL).
+  // the names cannot be stored (empty key or section name, a key holding '='
+  // or starting with ';' or '[', a section name holding ']', a name holding
+  // CR, LF or NUL or with a blank at either end).
   bool writeString(std::string_view section, std::string_view key, std::string_view value) const;
-  // Removes section with all its entries. False when the file cannot be written.
+  // Removes every occurrence of section with all its entries. False when the
+  // file cannot be written.
   bool deleteSection(std::string_view section) const;
   // Deletes section, then writes each entry in order (keys distinct), as one
   // replacement of the file: the same result as deleteSection followed by a

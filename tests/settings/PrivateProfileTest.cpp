@@ -9,6 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace platform {
+// Readable entries in test failures.
+inline void PrintTo(const ProfileEntry& e, std::ostream* os) { *os << '{' << e.key << '=' << e.value << '}'; }
+} // namespace platform
+
 namespace {
 
 using platform::PrivateProfile;
@@ -34,8 +39,15 @@ TEST(ProfileReading, FollowsTheLookupRules) {
       {"[Option]\nk=\tv\t\n", "Option", "k", "v"},
       {"[A]\nk=1\nk=2\n", "A", "k", "1"},
       {"[A]\nK=1\nk=2\n", "A", "k", "1"},
-      {"[A]\nj=1\n[B]\nk=2\n[a]\nk=3\n", "A", "k", "3"},      // a section may come twice
+      // Only the first occurrence of a section is read.
+      {"[A]\nj=1\n[B]\nk=2\n[a]\nk=3\n", "A", "k", std::nullopt},
+      {"[A]\nj=1\n[B]\nk=2\n[a]\nk=3\n", "a", "j", "1"},
       {"[A]\nk=1\n[a]\nk=3\n", "A", "k", "1"},
+      {"[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n", "Option", "Mask", "*.a"},
+      {"[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n", "Option", "Case", std::nullopt},
+      {"[A]\n[A]\nk=1\n", "A", "k", std::nullopt},               // an empty first copy hides the rest
+      {"[B]\nk=1\n[A]\n[ b ]\nk=2\n", "B", "k", "1"},
+      {"; [A]\n[A]\nk=1\n", "A", "k", "1"},                      // a comment is no first copy
       {"[A]\n;k=1\n", "A", "k", std::nullopt},
       {"[A]\n   ;k=1\nk=2\n", "A", "k", "2"},
       {"[A]\nk=x ;not a comment\n", "A", "k", "x ;not a comment"},
@@ -57,11 +69,29 @@ TEST(ProfileReading, FollowsTheLookupRules) {
       {"[A]\nk=2", "A", "k", "2"},                              // no final line break
       {"[A]\r\n\r\nk=2\r\n", "A", "k", "2"},
       {"[A] trailing\nk=2\n", "A", "k", "2"},
-      {"[A\nk=2\n", "A", "k", "2"},
+      // A '[' line without ']' is an ordinary line of the section above it.
+      {"[A\nk=2\n", "A", "k", std::nullopt},
+      {"[Option]\r\n[Other\r\nMask=*.b\r\n", "Option", "Mask", "*.b"},
+      {"[Option]\r\n[Other\r\nMask=*.b\r\n", "Other", "Mask", std::nullopt},
+      {"[A]\n[B=1\n", "A", "[B", "1"},
+      {"[A]\n  [ B = 1 \n", "A", "[ B", "1"},
+      {"[A]\n[\nk=2\n", "A", "k", "2"},
+      {"[A]\n]B[\nk=2\n", "A", "k", "2"},
+      {"[A]\n[B]=1\nk=2\n", "A", "k", std::nullopt},             // has a ']': a header
+      {"[A]\n[B]=1\nk=2\n", "B", "k", "2"},
       {"[A]\nk=ab\0cd\n"s, "A", "k", "ab"},
       {"\0\0\n[A]\n\0=1\nk=2\n"s, "A", "k", "2"},
       {"[\xCE\xEF]\nk=1\n", "\xEE\xEF", "k", std::nullopt},     // only ASCII letters fold
       {"[A]\nk=\xFF\xFF\n", "A", "k", "\xFF\xFF"},
+      // Blanks: space, tab, VT, FF and 0x1A.
+      {"[A]\nk=\v\f\x1A v \t\x1A\n", "A", "k", "v"},
+      {"\v[\fA\x1A]\x1A\n\f k \v= 1\n", "A", "k", "1"},
+      {"[A]\nk=\x1A'q '\v\n", "A", "k", "q "},
+      {"[A]\n\x1A[B]\nk=1\n", "B", "k", "1"},
+      {"[A]\n\v;k=1\n", "A", "k", std::nullopt},
+      {"[A]\n\f\x1A\v\nk=1\n", "A", "k", "1"},
+      {"[A]\nk=\x1Cv\x1F\xA0\n", "A", "k", "\x1Cv\x1F\xA0"},     // other control bytes and NBSP stay
+      {"[A]\n\x1Bk=1\n", "A", "k", std::nullopt},
       {"", "A", "k", std::nullopt},
   };
   for (const auto& c : cases)
@@ -75,9 +105,12 @@ TEST(ProfileReading, CutsLongValuesTo2047Bytes) {
 }
 
 TEST(ProfileReading, SectionEntriesKeepFileOrderAndSkipLinesWithoutValue) {
-  const std::string contents = "[L]\nCount=2\n; c\nItem1 = \"b\" \nbare\n[M]\nx=1\n[l]\nItem0=a\n";
+  const std::string contents =
+      "[L]\nCount=2\n; c\nItem1 = \"b\" \nbare\n[Item3=c\n\x1A[M]\nx=1\n[l]\nItem0=a\n";
+  // The first [L] only; its '[' line without ']' is an entry like any other.
   EXPECT_EQ(platform::profile::sectionEntries(contents, "L"),
-            (std::vector<ProfileEntry>{{"Count", "2"}, {"Item1", "b"}, {"Item0", "a"}}));
+            (std::vector<ProfileEntry>{{"Count", "2"}, {"Item1", "b"}, {"[Item3", "c"}}));
+  EXPECT_EQ(platform::profile::sectionEntries(contents, "m"), (std::vector<ProfileEntry>{{"x", "1"}}));
   EXPECT_TRUE(platform::profile::sectionEntries(contents, "N").empty());
 }
 
@@ -111,7 +144,19 @@ TEST(ProfileWriting, ChangesOnlyTheLinesConcerned) {
       {"[A]\rj=0\r[B]\r", "A", "k", "v", "[A]\rj=0\rk=v\r\n[B]\r"},
       {"[A]\nk=1\nk=2\n", "A", "k", "v", "[A]\nk=v\r\nk=2\n"},
       {"[a]\nK=1\n", "A", "k", "v", "[a]\nk=v\r\n"},
-      {"[A]\nj=1\n[B]\n[A]\nk=1\n", "A", "k", "v", "[A]\nj=1\n[B]\n[A]\nk=v\r\n"},
+      // Writes go to the first occurrence of a section, the one that is read.
+      {"[A]\nj=1\n[B]\n[A]\nk=1\n", "A", "k", "v", "[A]\nj=1\nk=v\r\n[B]\n[A]\nk=1\n"},
+      {"[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n", "Option", "Case", "0",
+       "[Option]\r\nMask=*.a\r\nCase=0\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n"},
+      {"[A]\n[a]\nk=1\n", "A", "k", "v", "[A]\nk=v\r\n[a]\nk=1\n"},
+      {"[A]\nk=1\n[A]\nk=2\n", "a", "K", "v", "[A]\nK=v\r\n[A]\nk=2\n"},
+      // A '[' line without ']' belongs to the section above it.
+      {"[A]\nj=1\n[B\n", "A", "k", "v", "[A]\nj=1\n[B\nk=v\r\n"},
+      {"[A]\n[B", "B", "k", "v", "[A]\n[B\r\n[B]\r\nk=v\r\n"},
+      {"[A]\n[B=1\nk=1\n", "A", "k", "v", "[A]\n[B=1\nk=v\r\n"},
+      // Blanks: space, tab, VT, FF and 0x1A.
+      {"\v[\fA\x1A]\n\x1A K \v=\f1\n", "A", "k", "v", "\v[\fA\x1A]\nk=v\r\n"},
+      {"[A]\nj=1\n\x1A\n[B]\n", "A", "k", "v", "[A]\nj=1\nk=v\r\n\x1A\n[B]\n"},
       {"[A]\nj=1\n[B]\n[A]\nk=1\n", "A", "m", "v", "[A]\nj=1\nm=v\r\n[B]\n[A]\nk=1\n"},
       {"k=1\n", "A", "k", "v", "k=1\n[A]\r\nk=v\r\n"},
       {"[A]\nk=1\n", "A", "k", " spaced 'q' ", "[A]\nk= spaced 'q' \r\n"},
@@ -133,6 +178,7 @@ TEST(ProfileWriting, RefusesNamesThatCannotBeStored) {
   const std::pair<const char*, std::string> names[] = {
       {"A", ""}, {"A", "a=b"}, {"A", "a\nb"}, {"A", "a\rb"}, {"A", " k"}, {"A", "k "}, {"A", ";k"},
       {"A", "[k"}, {"A", "a\0b"s}, {"", "k"}, {"a]b", "k"}, {"a\r\nb", "k"}, {" A", "k"},
+      {"A", "\vk"}, {"A", "k\f"}, {"A", "k\x1A"}, {"\x1A" "A", "k"}, {"A\t", "k"},
   };
   for (const auto& [section, key] : names) {
     std::string contents = "[A]\nk=1\n";
@@ -149,6 +195,8 @@ TEST(ProfileWriting, RemovingASectionDropsEveryHeaderAndEntryOfIt) {
       {"[a]\nk=1\n[B]\nj=2\n[A]\nk=3", "[B]\nj=2\n"},
       {"top=1\n[B]\nj=2\n", "top=1\n[B]\nj=2\n"},
       {"[B]\rj=2\r[A]\rk=1", "[B]\rj=2\r"},
+      {"[A]\nk=1\n[B\nj=2\n[C]\n", "[C]\n"},              // '[B' is a line of A
+      {"\v[ a \x1A]\nk=1\n\f\n[B]\n", "\f\n[B]\n"},
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -163,6 +211,7 @@ TEST(ProfileWriting, ReplacingASectionEqualsDeletingItAndWritingEachKey) {
   const std::string befores[] = {
       "", "[L]\r\nCount=3\r\nItem0=a\r\nItem1=b\r\nItem2=c\r\n[O]\r\nk=1\r\n",
       "[O]\nk=1", "[l]\nItem5=old\n; note\n[O]\r\n[L]\nCount=9\n", "[O]\rk=1\r",
+      "[O]\n[L]\n[O\n[\vL ]\nItem0=stale\nItem2=stale\n",
   };
   for (const std::string& before : befores) {
     std::string oneStep = before;
@@ -178,7 +227,7 @@ TEST(ProfileWriting, ReplacingASectionEqualsDeletingItAndWritingEachKey) {
 
 TEST(ProfileWriting, WrittenValuesReadBackFromAnyContents) {
   // Contents made of the characters that give an INI file its structure.
-  const std::string alphabet = "[]=;Sk \t\r\n'\"ab\0\xFF"s;
+  const std::string alphabet = "[]=;Sk \t\v\x1A\r\n'\"ab\0\xFF"s;
   std::mt19937 random(12345);
   for (int round = 0; round < 2000; ++round) {
     std::string contents;

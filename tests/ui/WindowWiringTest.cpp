@@ -69,6 +69,41 @@ TEST(WindowSettings, StoredValuesComeBackInTheirControls) {
   EXPECT_TRUE(form.hasTextBuffer());
 }
 
+TEST(WindowSettings, HandEditedFilesLoadAsTheProfileRulesReadThem) {
+  uitest::ensureApplication();
+  RecordingBoxes boxes;
+  struct Case {
+    const char* what;
+    std::string contents;
+    QString mask;
+    bool caseOn;
+    QString find;
+    std::string memoFind;
+  };
+  const Case cases[] = {
+      {"only the first copy of a section is read",
+       "[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\nFinSinText=late\r\n"
+       "[FinMulText]\r\nCount=2\r\nItem0=new\r\n[FinMulText]\r\nItem1=stale\r\n",
+       QStringLiteral("*.a"), false, QString(), "new\r\n"},
+      {"a '[' line without ']' belongs to the section above",
+       "[Option]\r\n[Other\r\nMask=*.b\r\nCase=1\r\n", QStringLiteral("*.b"), true, QString(), ""},
+      {"vertical tab, form feed and 0x1A are blanks",
+       "\v[\x1AOption\f]\r\n\x1A Mask\v=\f*.c\x1A\r\nCase=\v1\x1A\r\nFinSinText=\x1A abc \f\r\n",
+       QStringLiteral("*.c"), true, QStringLiteral("abc"), ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string ini = dir / "Parloven.ini";
+    writeFile(ini, c.contents);
+    TForm1 form(ini);
+    EXPECT_EQ(form.Edit_Mask->text(), c.mask) << c.what;
+    EXPECT_EQ(form.CBox_Case->isChecked(), c.caseOn) << c.what;
+    EXPECT_EQ(form.Edit_Find->text(), c.find) << c.what;
+    EXPECT_EQ(form.memoFindText(), c.memoFind) << c.what;
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST(WindowSettings, ClosingSavesWhatTheNextStartLoads) {
   uitest::ensureApplication();
   RecordingBoxes boxes;
