@@ -24,7 +24,10 @@ stage "building"
 scripts/build.sh
 
 stage "unit and widget tests"
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The run's closing lines are kept, to be printed again as the last lines.
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+ctest --test-dir build --output-on-failure -j "$(nproc)" | tee "$summary"
 
 if [ "$quick" = 1 ]; then
   exit 0
@@ -39,5 +42,5 @@ SANITIZE_JOBS=$(nproc) scripts/sanitize.sh
 stage "fuzzers"
 scripts/fuzz.sh
 
-stage "all passed; the unit and widget tests once more for the summary"
-ctest --test-dir build -j "$(nproc)" | grep -E '^[0-9]+% tests passed|^Total Test time'
+stage "all passed; the summary of the unit and widget tests"
+grep -E '^[0-9]+% tests passed|^Total Test time' "$summary"
