@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cstdio>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <string_view>
+
+#include <mntent.h>
 
 namespace platform {
 namespace {
@@ -21,6 +23,10 @@ constexpr std::array<std::string_view, 25> kPseudoTypes = {
     "securityfs", "tracefs", "pstore",  "bpf",         "mqueue",    "hugetlbfs",   "configfs",
     "fusectl",    "autofs",  "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",      "selinuxfs",
     "overlay",    "aufs",    "nfsd",    "fuse.gvfsd-fuse"};
+
+// Room for one line of the mount table: device, path and type, each of which
+// may be a full path with every byte escaped, come first on the line.
+constexpr std::size_t kLineBuffer = 64 * 1024;
 
 bool isPseudoType(std::string_view type) {
   return std::find(kPseudoTypes.begin(), kPseudoTypes.end(), type) != kPseudoTypes.end();
@@ -38,27 +44,6 @@ bool underBrowseRoot(std::string_view mountPath) {
                      [&](std::string_view root) { return pathHolds(root, mountPath); });
 }
 
-// The mount table writes space, tab, line break and backslash in paths as
-// three octal digits after a backslash ("\040" for a space).
-std::string decodeMountField(std::string_view field) {
-  std::string out;
-  out.reserve(field.size());
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    const auto octal = [](char c) { return c >= '0' && c <= '7'; };
-    if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) && octal(field[i + 2]) &&
-        octal(field[i + 3])) {
-      const int value = (field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0');
-      if (value <= 0xFF) {
-        out.push_back(static_cast<char>(value));
-        i += 3;
-        continue;
-      }
-    }
-    out.push_back(field[i]);
-  }
-  return out;
-}
-
 std::string labelOf(const std::string& mountPath) {
   if (mountPath == "/") return "/";
   const std::size_t slash = mountPath.rfind('/');
@@ -72,18 +57,23 @@ std::vector<Drive> listDrives(const std::string& mountTable) {
   std::map<std::string, Drive> drives;
   drives["/"] = Drive{"/", "/"};  // the root is always there, even without a readable table
 
-  std::ifstream in(mountTable);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string device, path, type;
-    if (!(fields >> device >> path >> type)) continue;
-    std::string mountPath = decodeMountField(path);
-    if (mountPath.empty() || mountPath.front() != '/') continue;
-    while (mountPath.size() > 1 && mountPath.back() == '/') mountPath.pop_back();
-    if (mountPath == "/") continue;
-    if (isPseudoType(type) || !underBrowseRoot(mountPath)) continue;
-    drives[mountPath] = Drive{mountPath, labelOf(mountPath)};
+  // getmntent_r decodes the escapes the kernel writes in paths ("\040" a
+  // space, "\011" a tab, "\012" a line break, "\134" a backslash) and skips
+  // blank and comment lines. A line longer than the buffer is cut and the rest
+  // of it dropped; the buffer holds any path, so only the tail of a very long
+  // option list is lost, which is never read.
+  const std::unique_ptr<FILE, int (*)(FILE*)> table(setmntent(mountTable.c_str(), "r"), endmntent);
+  if (table) {
+    std::vector<char> buffer(kLineBuffer);
+    mntent entry{};
+    while (getmntent_r(table.get(), &entry, buffer.data(), static_cast<int>(buffer.size())) != nullptr) {
+      std::string mountPath = entry.mnt_dir;
+      if (mountPath.empty() || mountPath.front() != '/') continue;
+      while (mountPath.size() > 1 && mountPath.back() == '/') mountPath.pop_back();
+      if (mountPath == "/") continue;
+      if (isPseudoType(entry.mnt_type) || !underBrowseRoot(mountPath)) continue;
+      drives[mountPath] = Drive{mountPath, labelOf(mountPath)};
+    }
   }
 
   std::vector<Drive> result;

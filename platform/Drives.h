@@ -16,7 +16,8 @@ struct Drive {
 // Reads the mount table (the given file, /proc/self/mounts by default): "/"
 // always (also when the table cannot be read), plus every mount at or under
 // /media, /mnt, /run/media, /home or /srv whose type is not a pseudo file
-// system. Octal escapes of mount paths ("\040" a space) are decoded; a path
+// system. The escapes the kernel writes in mount paths ("\040" a space,
+// "\011" a tab, "\012" a line break, "\134" a backslash) are decoded; a path
 // mounted twice is one drive. Sorted by mount path, so "/" comes first.
 std::vector<Drive> listDrives(const std::string& mountTable = "/proc/self/mounts");
 

@@ -95,6 +95,21 @@ TEST(ListDrives, DecodesEscapesAndSkipsDamagedLines) {
               ::testing::ElementsAre("/", "/media/u/A B\tC\\D", "/media/u/not\\9escape", "/media/u/twice"));
 }
 
+// Overlay mounts of container tools list hundreds of layers in their options,
+// so a line can run far past any fixed buffer; the entries after it, and the
+// mount path before its options, must survive.
+TEST(ListDrives, ReadsPastVeryLongLinesAndDecodesLineBreaks) {
+  const std::string layers(200 * 1024, 'x');
+  const std::string longFirst = "overlay /mnt/container overlay rw,lowerdir=" + layers + " 0 0\n";
+  const std::string longLast = "/dev/sdd1 /mnt/big ext4 rw," + layers + " 0 0\n";
+  MountTable table(longFirst +
+                   "/dev/sdb1 /media/u/two\\012lines ext4 rw 0 0\n"
+                   "/dev/sdc1 /mnt/after ext4 rw 0 0\n" +
+                   longLast);
+  EXPECT_THAT(mountPaths(listDrives(table.path())),
+              ::testing::ElementsAre("/", "/media/u/two\nlines", "/mnt/after", "/mnt/big"));
+}
+
 TEST(DriveOfPath, LongestMountHoldingThePathByWholeParts) {
   const std::vector<Drive> drives = {{"/", "/"}, {"/media/a", "a"}, {"/media/a/b", "b"}, {"/home", "home"}};
   const struct {
