@@ -21,7 +21,19 @@ public:
   Validator(LineEdit* edit, int maxTyped) : QValidator(edit), edit_(edit), maxTyped_(maxTyped) {
     // Both signals come after the change they report has been validated, so
     // these hold the state an edit starts from.
-    connect(edit, &QLineEdit::textChanged, this, [this] { remember(); });
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+      // A text set without an edit (a screen reader inserting text, say)
+      // passes no validation: one holding a character the code page lacks
+      // gives way to the text before it. The validator has beeped already.
+      if (!fitsCp1251(edit_->text())) {
+        const bool was = whole_;
+        whole_ = true;
+        edit_->setText(previous_);
+        whole_ = was;
+        return;
+      }
+      remember();
+    });
     connect(edit, &QLineEdit::selectionChanged, this, [this] { remember(); });
     connect(edit, &QLineEdit::inputRejected, this, [this] {
       if (refusedCharacter_) {

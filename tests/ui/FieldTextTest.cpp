@@ -305,12 +305,25 @@ TEST_F(FieldText, TypingAnArrowDoesNotReplaceQuestionMarks) {
 }
 
 TEST_F(FieldText, ATextThatCannotBeConvertedIsAnErrorNeverAStandIn) {
-  // The program itself never puts such a text in; should one get there, its
-  // bytes are not made up.
-  w().Edit_Find->setText(QStringLiteral("a→b"));
-  EXPECT_THROW(w().editFindText(), std::runtime_error);
+  EXPECT_THROW(ui::fieldText(QStringLiteral("a→b")), std::runtime_error);
   EXPECT_EQ(ui::toCp1251(QStringLiteral("a→b")), std::nullopt);
   EXPECT_EQ(ui::toCp1251(QStringLiteral("Привет € ?")), std::optional<std::string>("\xCF\xF0\xE8\xE2\xE5\xF2 \x88 ?"));
+}
+
+TEST_F(FieldText, AOneLineFieldKeepsItsTextAlsoWhenSetWithoutAnEdit) {
+  // As a screen reader sets it: through setText, past the typing checks.
+  BeepCounter beeps;
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(w().Edit_Find), static_cast<QLineEdit*>(w().Edit_Replace),
+                          static_cast<QLineEdit*>(w().Edit_Mask)}) {
+    edit->setText(QStringLiteral("ab"));
+    edit->setText(QStringLiteral("a→b"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ab")) << edit->objectName().toStdString();
+    // It still takes what it should afterwards.
+    edit->end(false);
+    typeText(edit, QStringLiteral("ж"));
+    EXPECT_EQ(edit->text(), QStringLiteral("abж")) << edit->objectName().toStdString();
+  }
+  EXPECT_EQ(beeps.count, 3);
 }
 
 // Edit_Mask takes at most eight typed or pasted characters.
