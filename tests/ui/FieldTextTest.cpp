@@ -390,6 +390,19 @@ TEST_F(MaskField, ALongerMaskFromTheSettingsTakesNoTypingButDeletes) {
   EXPECT_EQ(form.maskText(), "md;*.csv");
 }
 
+TEST_F(MaskField, TypingOverAKeyboardSelectionReplacesIt) {
+  mask().setProgramText(QStringLiteral("*.txtabc"));
+  mask().setFocus();
+  QTest::keyClick(&mask(), Qt::Key_End);
+  QTest::keyClick(&mask(), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(&mask(), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClicks(&mask(), QStringLiteral("xyz"));
+  EXPECT_EQ(mask().text(), QStringLiteral("*.txtaxy"));
+  QTest::keyClick(&mask(), Qt::Key_Home, Qt::ShiftModifier);
+  QTest::keyClicks(&mask(), QStringLiteral("*.t*;*.*;*.md"));
+  EXPECT_EQ(mask().text(), QStringLiteral("*.t*;*.*"));
+}
+
 TEST_F(MaskField, DroppingAndInputMethodsKeepTheLimitToo) {
   mask().setProgramText(QStringLiteral("*."));
   mask().setCursorPosition(2);
