@@ -22,9 +22,9 @@ public:
     // Both signals come after the change they report has been validated, so
     // these hold the state an edit starts from.
     connect(edit, &QLineEdit::textChanged, this, [this] {
-      // A text set without an edit (a screen reader inserting text, say)
-      // passes no validation: one holding a character the code page lacks
-      // gives way to the text before it. The validator has beeped already.
+      // A text set by setText (a screen reader inserting text, say) is kept
+      // even when the validator refuses it: one holding a character the code
+      // page lacks gives way to the text before it. The refusal has beeped.
       if (!fitsCp1251(edit_->text())) {
         const bool was = whole_;
         whole_ = true;
