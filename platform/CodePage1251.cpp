@@ -85,7 +85,7 @@ std::string cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string utf8ToCp1251(std::string_view text) {
+std::optional<std::string> utf8ToCp1251(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -109,13 +109,12 @@ std::string utf8ToCp1251(std::string_view text) {
     if (ok && ((len == 2 && c < 0x80) || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000) ||
                (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
       ok = false;
-    if (!ok) {
-      out.push_back('?');
-      ++i;
-      continue;
-    }
+    if (!ok)
+      return std::nullopt;
     const int mapped = unicodeToCp1251(c);
-    out.push_back(mapped >= 0 ? static_cast<char>(mapped) : '?');
+    if (mapped < 0)
+      return std::nullopt;
+    out.push_back(static_cast<char>(mapped));
     i += len;
   }
   return out;

@@ -2,6 +2,7 @@
 // Windows-1251, the single-byte code page every text of the program is kept in.
 // Plain C++: no toolkit types, so the engine and the settings can use it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,8 @@ const unsigned char* cp1251UpperTable();
 
 // Conversions at the boundary to UTF-8 (widgets, file names for display).
 std::string cp1251ToUtf8(std::string_view text);
-// Invalid UTF-8 bytes and characters the code page cannot hold become '?'.
-std::string utf8ToCp1251(std::string_view text);
+// Exact: nothing when the text is not UTF-8 or holds a character the code
+// page cannot hold (nothing is ever put in its place).
+std::optional<std::string> utf8ToCp1251(std::string_view text);
 
 } // namespace platform

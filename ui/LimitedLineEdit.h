@@ -1,13 +1,14 @@
 #pragma once
 // A one-line edit field that takes at most a given number of typed or pasted
 // characters, while a longer text set by the program is kept whole (the user
-// may then shorten it, but not make it longer).
+// may then shorten it, but not make it longer). Like every edit field of the
+// window it holds only characters of Windows-1251 (see LineEdit).
 
-#include <QLineEdit>
+#include "ui/LineEdit.h"
 
 namespace ui {
 
-class LimitedLineEdit : public QLineEdit {
+class LimitedLineEdit : public LineEdit {
   Q_OBJECT
 public:
   LimitedLineEdit(int maxTyped, QWidget* parent = nullptr);
@@ -17,7 +18,6 @@ public:
   void setProgramText(const QString& text);
 
 private:
-  class Validator;
   int maxTyped_;
 };
 

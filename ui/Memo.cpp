@@ -1,7 +1,16 @@
 #include "ui/Memo.h"
 
+#include "ui/Beep.h"
+#include "ui/WidgetText.h"
+
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace ui {
 
@@ -12,9 +21,15 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
 }
 
+// The lines are read block by block: the document's plain text would turn
+// every no-break space into a plain one.
 QString Memo::text() const {
-  QString text = toPlainText();
-  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  QString text;
+  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+    if (block != document()->firstBlock())
+      text += QLatin1String("\r\n");
+    text += block.text();
+  }
   return text;
 }
 
@@ -25,11 +40,7 @@ void Memo::setText(const QString& text) {
   setPlainText(plain);
 }
 
-QString Memo::firstLine(int maxLength) const {
-  const QString plain = toPlainText();
-  const qsizetype end = plain.indexOf(QLatin1Char('\n'));
-  return plain.left(end < 0 ? plain.size() : end).left(maxLength);
-}
+QString Memo::firstLine(int maxLength) const { return document()->firstBlock().text().left(maxLength); }
 
 bool Memo::event(QEvent* event) {
   // Esc belongs to the field, so no shortcut of the window sees it.
@@ -50,7 +61,53 @@ void Memo::keyPressEvent(QKeyEvent* event) {
     event->ignore();  // never into the text
     return;
   }
+  // A key that would type a character the code page lacks types nothing.
+  // (Control characters such as Ctrl+Space's NUL are never typed; they pass.)
+  const QString typed = event->text();
+  for (const char32_t c : typed.toUcs4()) {
+    if (c != 0 && !fitsCp1251(QString::fromUcs4(&c, 1))) {
+      beep();
+      event->accept();
+      return;
+    }
+  }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* event) {
+  if (!event->commitString().isEmpty() && !fitsCp1251(event->commitString())) {
+    beep();
+    // The composition ends as it would, only without its text (and without
+    // replacing any text around the cursor).
+    QInputMethodEvent without(event->preeditString(), event->attributes());
+    without.setCommitString(QString());
+    QPlainTextEdit::inputMethodEvent(&without);
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(event);
+}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+  if (source->hasText() && !fitsCp1251(source->text())) {
+    beep();
+    return;
+  }
+  QPlainTextEdit::insertFromMimeData(source);
+}
+
+void Memo::dropEvent(QDropEvent* event) {
+  // Refused before the field takes it, so the drag's source keeps its text
+  // even when it meant to move it.
+  if (event->mimeData()->hasText() && !fitsCp1251(event->mimeData()->text())) {
+    beep();
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    return;
+  }
+  QPlainTextEdit::dropEvent(event);
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/GroupBox.h"
 #include "ui/LimitedLineEdit.h"
+#include "ui/LineEdit.h"
 #include "ui/Memo.h"
 #include "ui/Unit2.h"
 #include "ui/WidgetText.h"
@@ -160,7 +161,7 @@ void TForm1::createControls() {
   setColours(Memo_Find, kNavy, kFieldBackground);
   anchors_.add(Memo_Find, QRect(16, 32, 304, 88), textBox, AnchorLeft | AnchorTop | AnchorRight);
 
-  Edit_Find = named(new QLineEdit(GBox_Text), "Edit_Find");
+  Edit_Find = named(new LineEdit(GBox_Text), "Edit_Find");
   setColours(Edit_Find, kNavy, kFieldBackground);
   anchors_.add(Edit_Find, QRect(16, 32, 304, 24), textBox, AnchorLeft | AnchorTop | AnchorRight);
 
@@ -171,7 +172,7 @@ void TForm1::createControls() {
   setColours(Memo_Replace, kNavy, kFieldBackground);
   anchors_.add(Memo_Replace, QRect(16, 144, 304, 88), textBox, AnchorLeft | AnchorTop | AnchorRight);
 
-  Edit_Replace = named(new QLineEdit(GBox_Text), "Edit_Replace");
+  Edit_Replace = named(new LineEdit(GBox_Text), "Edit_Replace");
   setColours(Edit_Replace, kNavy, kFieldBackground);
   anchors_.add(Edit_Replace, QRect(16, 144, 304, 24), textBox, AnchorLeft | AnchorTop | AnchorRight);
 
@@ -367,11 +368,11 @@ void TForm1::refreshFileList() { FLBox->refresh(); }
 
 // Control texts.
 
-std::string TForm1::editFindText() const { return ui::toCp1251(Edit_Find->text()); }
-std::string TForm1::editReplaceText() const { return ui::toCp1251(Edit_Replace->text()); }
-std::string TForm1::memoFindText() const { return ui::toCp1251(Memo_Find->text()); }
-std::string TForm1::memoReplaceText() const { return ui::toCp1251(Memo_Replace->text()); }
-std::string TForm1::maskText() const { return ui::toCp1251(Edit_Mask->text()); }
+std::string TForm1::editFindText() const { return ui::fieldText(Edit_Find->text()); }
+std::string TForm1::editReplaceText() const { return ui::fieldText(Edit_Replace->text()); }
+std::string TForm1::memoFindText() const { return ui::fieldText(Memo_Find->text()); }
+std::string TForm1::memoReplaceText() const { return ui::fieldText(Memo_Replace->text()); }
+std::string TForm1::maskText() const { return ui::fieldText(Edit_Mask->text()); }
 bool TForm1::caseSensitive() const { return CBox_Case->isChecked(); }
 bool TForm1::multiline() const { return CBox_Multiline->isChecked(); }
 

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringDecoder>
 
+#include <stdexcept>
+
 namespace ui {
 
 QString fromCp1251(std::string_view text) {
@@ -12,9 +14,31 @@ QString fromCp1251(std::string_view text) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string toCp1251(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return platform::utf8ToCp1251(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+std::optional<std::string> toCp1251(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<size_t>(text.size()));
+  for (const QChar c : text) {
+    // A surrogate is half of a character beyond the code page's reach.
+    const int byte = c.isSurrogate() ? -1 : platform::unicodeToCp1251(c.unicode());
+    if (byte < 0)
+      return std::nullopt;
+    out.push_back(static_cast<char>(byte));
+  }
+  return out;
+}
+
+bool fitsCp1251(QStringView text) {
+  for (const QChar c : text) {
+    if (c.isNull() || c.isSurrogate() || platform::unicodeToCp1251(c.unicode()) < 0)
+      return false;
+  }
+  return true;
+}
+
+std::string fieldText(const QString& text) {
+  if (std::optional<std::string> bytes = toCp1251(text))
+    return *std::move(bytes);
+  throw std::runtime_error("The text holds a character that Windows-1251 cannot hold");
 }
 
 QString fromFileSystem(std::string_view bytes) {

@@ -42,17 +42,38 @@ TEST(CodePage1251, UpperLeavesEveryOtherByteAlone) {
 
 TEST(CodePage1251, RoundTripsThroughUtf8) {
   std::string all;
-  for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
   EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(all)), all);
   EXPECT_EQ(cp1251ToUtf8("\xCF\xF0\xE8\xE2\xE5\xF2"), "Привет");
+  EXPECT_EQ(utf8ToCp1251(""), "");
 }
 
-TEST(CodePage1251, UnmappableAndInvalidUtf8BecomeQuestionMarks) {
-  EXPECT_EQ(utf8ToCp1251("a\xE2\x82\xAC" "b"), "a\x88" "b");  // euro sign is in the page
-  EXPECT_EQ(utf8ToCp1251("\xE4\xB8\xAD"), "?");               // a CJK character is not
-  EXPECT_EQ(utf8ToCp1251("x\xFFy"), "x?y");                    // not UTF-8 at all
-  EXPECT_EQ(utf8ToCp1251("\xC0\xAF"), "??");                   // overlong form
-  EXPECT_EQ(utf8ToCp1251("\xD0"), "?");                        // cut short
+TEST(CodePage1251, EveryByteHasItsOwnCharacter) {
+  // No two bytes share a character, so a text converts back to the very bytes.
+  for (int b = 0; b < 256; ++b) {
+    const char32_t c = platform::cp1251ToUnicode(static_cast<unsigned char>(b));
+    EXPECT_EQ(platform::unicodeToCp1251(c), b) << b;
+  }
+}
+
+TEST(CodePage1251, TextTheCodePageCannotHoldGivesNothingAndNoStandIn) {
+  struct Case { const char* what; std::string utf8; };
+  const Case refused[] = {
+      {"CJK character", "\xE4\xB8\xAD"},
+      {"arrow between letters", "a\xE2\x86\x92" "b"},
+      {"emoji (four bytes)", "\xF0\x9F\x98\x80"},
+      {"Latin letter with accent", "caf\xC3\xA9"},
+      {"not UTF-8 at all", "x\xFFy"},
+      {"overlong form", "\xC0\xAF"},
+      {"cut short", "\xD0"},
+      {"surrogate", "\xED\xA0\x80"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+  };
+  for (const auto& c : refused)
+    EXPECT_EQ(utf8ToCp1251(c.utf8), std::nullopt) << c.what;
+
+  EXPECT_EQ(utf8ToCp1251("a\xE2\x82\xAC" "b"), "a\x88" "b");  // the euro sign is in the page
+  EXPECT_EQ(utf8ToCp1251("?"), "?");                            // a question mark is just itself
 }
 
 } // namespace

@@ -16,8 +16,8 @@ using Prompt = FakeRunHost::Prompt;
 
 // The prompt texts as the user reads them, turned into the code page here so
 // the bytes the commands show are checked independently.
-Prompt info(const char* utf8) { return {false, platform::utf8ToCp1251(utf8)}; }
-Prompt question(const char* utf8) { return {true, platform::utf8ToCp1251(utf8)}; }
+Prompt info(const char* utf8) { return {false, platform::utf8ToCp1251(utf8).value()}; }
+Prompt question(const char* utf8) { return {true, platform::utf8ToCp1251(utf8).value()}; }
 
 const Prompt kEmpty = info("Папка не содержит файлов.");
 const Prompt kNoFind = info("Не указан текст поиска.");

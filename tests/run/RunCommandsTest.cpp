@@ -72,7 +72,7 @@ protected:
   fs::path dir_;
 };
 
-const std::string kChooseFile = platform::utf8ToCp1251("Выберите файл для замены текста.");
+const std::string kChooseFile = platform::utf8ToCp1251("Выберите файл для замены текста.").value();
 
 // --- All files -------------------------------------------------------------
 
