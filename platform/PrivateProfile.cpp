@@ -1,5 +1,7 @@
 #include "platform/PrivateProfile.h"
 
+#include "platform/Paths.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -279,13 +281,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string folderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 } // namespace
 
 bool replaceWholeFile(const std::string& path, std::string_view bytes) {
@@ -316,7 +311,7 @@ bool replaceWholeFile(const std::string& path, std::string_view bytes) {
     return false;
 
   static std::atomic<unsigned> counter{0};
-  const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  const std::string base = nameOf(target);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
