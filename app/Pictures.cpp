@@ -3,6 +3,7 @@
 // writes main.png (single-line mode, a sample folder), main-multiline.png,
 // main-resized.png (800 x 500 client) and help.png.
 
+#include "ParlovenVersion.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/FileListBox.h"
 #include "ui/Fonts.h"
@@ -52,8 +53,8 @@ int main(int argc, char** argv) {
 
   ui::Application app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0.0"));
-  ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(parloven::kVersion));
+  ui::setApplicationTitle(QString::fromLatin1(parloven::kTitle));
   ui::loadDesignFonts();
 
   const QString out = QString::fromLocal8Bit(argv[1]);

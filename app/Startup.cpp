@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "ParlovenVersion.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
@@ -38,8 +39,8 @@ QIcon programIcon() {
 
 void prepareApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0.0"));
-  ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(parloven::kVersion));
+  ui::setApplicationTitle(QString::fromLatin1(parloven::kTitle));
   // The desktop entry and the icon that go with the windows.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   QGuiApplication::setWindowIcon(programIcon());

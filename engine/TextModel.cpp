@@ -119,8 +119,4 @@ std::string normaliseOwned(std::string&& raw, bool* hadNul, bool* keptRaw) {
   return std::move(raw);
 }
 
-bool holdsLineBreakOrNul(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
 } // namespace engine::detail

@@ -2,6 +2,8 @@
 // The text model's normal form: every line followed by CR LF, nothing after
 // the first NUL. Lines end at CR LF, at a lone CR and at a lone LF.
 
+#include "platform/LineBreaks.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,6 @@ std::string normaliseOwned(std::string&& raw, bool* hadNul = nullptr, bool* kept
 
 // True when the text holds a CR, LF or NUL byte: replacing with such a text
 // can take a normalised text out of its normal form.
-bool holdsLineBreakOrNul(std::string_view text);
+using platform::holdsLineBreakOrNul;
 
 } // namespace engine::detail

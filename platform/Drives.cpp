@@ -1,5 +1,7 @@
 #include "platform/Drives.h"
 
+#include "platform/Paths.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -44,11 +46,7 @@ bool underBrowseRoot(std::string_view mountPath) {
                      [&](std::string_view root) { return pathHolds(root, mountPath); });
 }
 
-std::string labelOf(const std::string& mountPath) {
-  if (mountPath == "/") return "/";
-  const std::size_t slash = mountPath.rfind('/');
-  return slash == std::string::npos ? mountPath : mountPath.substr(slash + 1);
-}
+std::string labelOf(const std::string& mountPath) { return mountPath == "/" ? "/" : nameOf(mountPath); }
 
 } // namespace
 

@@ -51,8 +51,4 @@ bool directoryExists(const std::string& path);
 // A regular file, or a link to one.
 bool fileExists(const std::string& path);
 
-// folder + "/" + name, without a doubled "/" when folder ends with one
-// ("/" + "a.txt" is "/a.txt"); an empty folder gives name alone.
-std::string joinPath(const std::string& folder, const std::string& name);
-
 } // namespace platform

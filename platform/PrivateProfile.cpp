@@ -1,5 +1,8 @@
 #include "platform/PrivateProfile.h"
 
+#include "platform/LineBreaks.h"
+#include "platform/Paths.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -114,21 +117,17 @@ std::string readValue(std::string_view raw) {
 
 // The part of a value that fits on one line.
 std::string_view storableValue(std::string_view value) {
-  std::size_t cut = value.find_first_of(std::string_view("\r\n\0", 3));
+  const std::size_t cut = findLineBreakOrNul(value);
   return cut == std::string_view::npos ? value : value.substr(0, cut);
 }
 
-bool hasLineBreakOrNul(std::string_view s) {
-  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
 bool storableSection(std::string_view section) {
-  return !section.empty() && !hasLineBreakOrNul(section) && section.find(']') == std::string_view::npos &&
+  return !section.empty() && !holdsLineBreakOrNul(section) && section.find(']') == std::string_view::npos &&
          trimBlanks(section) == section;
 }
 
 bool storableKey(std::string_view key) {
-  return !key.empty() && !hasLineBreakOrNul(key) && key.find('=') == std::string_view::npos &&
+  return !key.empty() && !holdsLineBreakOrNul(key) && key.find('=') == std::string_view::npos &&
          trimBlanks(key) == key && key.front() != ';' && key.front() != '[';
 }
 
@@ -279,13 +278,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string folderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 } // namespace
 
 bool replaceWholeFile(const std::string& path, std::string_view bytes) {
@@ -316,7 +308,7 @@ bool replaceWholeFile(const std::string& path, std::string_view bytes) {
     return false;
 
   static std::atomic<unsigned> counter{0};
-  const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  const std::string base = nameOf(target);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -2,6 +2,7 @@
 
 #include "platform/FolderListing.h"
 #include "platform/IoError.h"
+#include "platform/Paths.h"
 #include "platform/PrivateProfile.h"
 #include "settings/SettingsValues.h"
 
@@ -26,9 +27,7 @@ constexpr Rect kDefaultBounds{200, 200, 800, 600};
 class SaveLock {
 public:
   explicit SaveLock(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = ::open(platform::folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ >= 0)
       while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
       }
@@ -75,10 +74,7 @@ void SettingsFile::load(SettingsHost& host) const {
 
 void SettingsFile::save(const SettingsHost& host) const {
   // A folder that cannot be made shows as the first value failing to be written.
-  if (createFolder_) {
-    const std::size_t slash = path_.rfind('/');
-    if (slash != std::string::npos && slash > 0) makeFolders(path_.substr(0, slash));
-  }
+  if (createFolder_) makeFolders(platform::folderOf(path_));
   const SaveLock lock(path_);
 
   // Every value goes into the file's contents in memory, in this order, and
@@ -105,9 +101,7 @@ void SettingsFile::save(const SettingsHost& host) const {
 }
 
 std::string settingsFilePath(const std::string& executablePath) {
-  const std::size_t slash = executablePath.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
-  return folder + kSettingsFileName;
+  return platform::pathBeside(executablePath, kSettingsFileName);
 }
 
 } // namespace settings

@@ -1,5 +1,6 @@
 #include "settings/SettingsLocation.h"
 
+#include "platform/Paths.h"
 #include "settings/SettingsFile.h"
 
 #include <cerrno>
@@ -44,18 +45,6 @@ std::string tidy(const std::string& path) {
   return out;
 }
 
-std::string join(const std::string& folder, const std::string& name) {
-  return folder == "/" ? folder + name : folder + "/" + name;
-}
-
-// The folder part of a file's path, without the final slash.
-std::string folderOf(const std::string& filePath) {
-  const std::size_t slash = filePath.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return filePath.substr(0, slash);
-}
-
 std::optional<std::string> environmentValue(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) return std::nullopt;
@@ -67,7 +56,7 @@ std::optional<std::string> environmentValue(const char* name) {
 SettingsLocation chooseSettingsLocation(const SettingsEnvironment& environment) {
   SettingsLocation portable{settingsFilePath(environment.executablePath), SettingsPlace::NextToExecutable, false};
 
-  const std::string exeFolder = tidy(folderOf(environment.executablePath));
+  const std::string exeFolder = tidy(platform::folderOf(environment.executablePath));
   SettingsPlace place = SettingsPlace::NextToExecutable;
   for (const std::string& bin : environment.installBinFolders)
     if (isAbsolute(bin) && tidy(bin) == exeFolder) place = SettingsPlace::InstalledBinFolder;
@@ -79,11 +68,12 @@ SettingsLocation chooseSettingsLocation(const SettingsEnvironment& environment) 
   if (environment.xdgConfigHome && isAbsolute(*environment.xdgConfigHome))
     configHome = tidy(*environment.xdgConfigHome);
   else if (environment.home && isAbsolute(*environment.home))
-    configHome = join(tidy(*environment.home), ".config");
+    configHome = platform::joinPath(tidy(*environment.home), ".config");
   else
     return portable;  // no configuration folder to go to
 
-  return SettingsLocation{join(join(configHome, kConfigFolderName), kSettingsFileName), place, true};
+  return SettingsLocation{platform::joinPath(platform::joinPath(configHome, kConfigFolderName), kSettingsFileName),
+                          place, true};
 }
 
 bool folderWritableToUs(const std::string& folder) {

@@ -3,6 +3,7 @@
 #include "ui/ErrorDisplay.h"
 
 #include "platform/FolderListing.h"
+#include "platform/Paths.h"
 #include "platform/IoError.h"
 #include "ui/FileListBox.h"
 #include "ui/ItemHeightDelegate.h"

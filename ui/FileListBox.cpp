@@ -1,6 +1,7 @@
 #include "ui/FileListBox.h"
 
 #include "platform/FolderListing.h"
+#include "platform/Paths.h"
 #include "ui/ItemHeightDelegate.h"
 #include "ui/WidgetText.h"
 

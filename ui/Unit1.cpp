@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "ParlovenVersion.h"
 #include "run/RunCommands.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
@@ -59,7 +60,7 @@ std::string startFolder() {
 TForm1::TForm1(settings::SettingsLocation settings, QWidget* parent)
     : QWidget(parent), settingsFile_(std::move(settings)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Parloven  ver 1.4"));
+  setWindowTitle(QString::fromLatin1(parloven::kTitle));
   createControls();
 
   // Before the settings: the process's current folder.

@@ -241,12 +241,5 @@ TEST(FileQueries, ExistenceFollowsLinks) {
   EXPECT_FALSE(directoryExists(""));
 }
 
-TEST(JoinPath, OneSlashBetweenFolderAndName) {
-  EXPECT_EQ(joinPath("/", "a.txt"), "/a.txt");
-  EXPECT_EQ(joinPath("/home/u/Texts", "a.txt"), "/home/u/Texts/a.txt");
-  EXPECT_EQ(joinPath("/home/u/Texts/", "a.txt"), "/home/u/Texts/a.txt");
-  EXPECT_EQ(joinPath("", "a.txt"), "a.txt");
-}
-
 } // namespace
 } // namespace platform
