@@ -109,14 +109,21 @@ bool occursIn(std::string_view text, std::string_view find, bool ignoreCase) {
   return finder.find(text.data(), text.data() + text.size()) != nullptr;
 }
 
+std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase) {
+  if (find.empty() || text.size() < find.size()) return std::string_view::npos;
+  const Finder finder(find, ignoreCase);
+  const char* hit = finder.find(text.data(), text.data() + text.size());
+  return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(hit - text.data());
+}
+
 bool replaceInto(std::string& out, std::string_view source, std::string_view find,
-                 std::string_view replacement, ReplaceFlags flags) {
+                 std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom) {
   const std::size_t m = find.size();
   if (m == 0 || source.size() < m) return false;
   const Finder finder(find, flags.ignoreCase);
   const char* const begin = source.data();
   const char* const end = begin + source.size();
-  const char* hit = finder.find(begin, end);
+  const char* hit = finder.find(begin + std::min(searchFrom, source.size()), end);
   if (hit == nullptr) return false;
 
   std::string result;

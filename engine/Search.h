@@ -35,10 +35,13 @@ private:
 // True when find occurs in text (never for an empty find).
 bool occursIn(std::string_view text, std::string_view find, bool ignoreCase);
 
+// Where find first occurs in text, or npos (always for an empty find).
+std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase);
+
 // Replaces the first (or, with replaceAll, every) occurrence of find in source.
 // Returns false, leaving out as it was and doing no further work, when there
-// is no occurrence at all.
+// is no occurrence at all. searchFrom: find is known not to occur before it.
 bool replaceInto(std::string& out, std::string_view source, std::string_view find,
-                 std::string_view replacement, ReplaceFlags flags);
+                 std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom = 0);
 
 } // namespace engine::detail
