@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace detail {
@@ -33,6 +36,15 @@ bool bytesWithCapital(const unsigned char* upper, unsigned char capital, unsigne
 }
 
 } // namespace
+
+bool hasAvx2() {
+#if defined(__x86_64__)
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
 
 Finder::Finder(std::string_view pattern, bool ignoreCase)
     : pattern_(pattern), ignoreCase_(ignoreCase), upper_(platform::cp1251UpperTable()) {
@@ -63,6 +75,32 @@ bool Finder::matchesAt(const char* p) const {
   return true;
 }
 
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) const char* Finder::findWide(const char*& p, const char* end) const {
+  const std::size_t m = pattern_.size();
+  const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
+  const __m256i f1 = _mm256_set1_epi8(static_cast<char>(first_[1]));
+  const __m256i l0 = _mm256_set1_epi8(static_cast<char>(last_[0]));
+  const __m256i l1 = _mm256_set1_epi8(static_cast<char>(last_[1]));
+  while (static_cast<std::size_t>(end - p) >= m - 1 + 32) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + m - 1));
+    const __m256i fa = _mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1));
+    const __m256i lb = _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1));
+    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
+    while (mask != 0) {
+      const char* candidate = p + __builtin_ctz(mask);
+      if (matchesAt(candidate)) return candidate;
+      mask &= mask - 1;
+    }
+    p += 32;
+  }
+  return nullptr;
+}
+#else
+const char* Finder::findWide(const char*&, const char*) const { return nullptr; }
+#endif
+
 const char* Finder::find(const char* from, const char* end) const {
   const std::size_t m = pattern_.size();
   if (m == 0 || from >= end || static_cast<std::size_t>(end - from) < m) return nullptr;
@@ -71,6 +109,9 @@ const char* Finder::find(const char* from, const char* end) const {
   }
   const char* p = from;
 #if defined(__SSE2__)
+  if (filter_ && hasAvx2()) {
+    if (const char* hit = findWide(p, end)) return hit;
+  }
   if (filter_) {
     const __m128i f0 = _mm_set1_epi8(static_cast<char>(first_[0]));
     const __m128i f1 = _mm_set1_epi8(static_cast<char>(first_[1]));

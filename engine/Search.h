@@ -23,6 +23,10 @@ public:
 
 private:
   bool matchesAt(const char* p) const;
+  // The vector filter 32 bytes at a time, where the processor has AVX2:
+  // the first match starting before the last 32 + size() - 1 bytes, or
+  // nullptr with p moved to where the search goes on.
+  const char* findWide(const char*& p, const char* end) const;
 
   std::string pattern_;  // in capitals when ignoreCase_
   bool ignoreCase_;
@@ -31,6 +35,9 @@ private:
   unsigned char first_[2] = {0, 0};
   unsigned char last_[2] = {0, 0};
 };
+
+// True when the processor offers the AVX2 instructions.
+bool hasAvx2();
 
 // True when find occurs in text (never for an empty find).
 bool occursIn(std::string_view text, std::string_view find, bool ignoreCase);
