@@ -117,7 +117,7 @@ std::chrono::microseconds runJob(const std::string& path, const char* find, cons
         if (::waitpid(pid, &status, WNOHANG) == pid) return std::chrono::microseconds(0);
       }
     }
-    std::this_thread::sleep_for(delay);
+    if (delay.count() > 0) std::this_thread::sleep_for(delay);
     ::kill(pid, SIGKILL);
   }
   int status = 0;
@@ -149,9 +149,9 @@ TEST(KillDuringSave, LeavesOldNewOrAStateBetweenNeverZeroBytes) {
     const std::string& to = grow ? longText : shortText;
     writeFile(path, from);
     // Every other pair of rounds kills at any moment of the job; the others
-    // within 2.5 ms after the save began to write.
+    // within 0.6 ms after the save began to write.
     const Start start = round % 4 < 2 ? Start::Job : Start::FirstWrite;
-    const long span = start == Start::Job ? (grow ? growTime : shrinkTime).count() * 6 / 5 : 2500;
+    const long span = start == Start::Job ? (grow ? growTime : shrinkTime).count() * 6 / 5 : 600;
     const std::chrono::microseconds delay(std::uniform_int_distribution<long>(0, span)(random));
     runJob(path, grow ? "key" : "a much longer key", grow ? "a much longer key" : "key", delay, start);
 
