@@ -60,7 +60,7 @@ Finder::Finder(std::string_view pattern, bool ignoreCase)
   }
 }
 
-bool Finder::matchesAt(const char* p) const {
+__attribute__((always_inline)) inline bool Finder::matchesAt(const char* p) const {
   const std::size_t m = pattern_.size();
   if (!ignoreCase_) {
     if (m > 16) return std::memcmp(p, pattern_.data(), m) == 0;
