@@ -154,10 +154,28 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
   const auto covered = static_cast<std::size_t>(std::min(oldSize, newSize));
   std::size_t from = 0;
   std::string readBack;
-  std::string_view old;  // the old bytes [from, covered)
-  if (options.previous && options.previousFrom <= covered &&
-      options.previousFrom + options.previous->size() == static_cast<std::size_t>(oldSize) &&
-      sameVersion(options.previousStamp, stampOf(st))) {
+  std::string_view old;  // the old bytes [from, covered), unless they are made on request
+  const bool sameFile = sameVersion(options.previousStamp, stampOf(st));
+  const bool made = options.makePrevious && options.previousFrom <= covered &&
+                    options.previousSize == static_cast<std::size_t>(oldSize) && sameFile;
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::string chunk;
+  if (made) {
+    try {
+      chunk.resize(kChunk);
+    } catch (const std::bad_alloc&) {
+      throw OutOfMemoryError();
+    }
+    from = options.previousFrom;
+    while (from < covered) {
+      const std::size_t n = std::min(kChunk, covered - from);
+      options.makePrevious(from, n, chunk.data());
+      const std::size_t same = firstDifference(std::string_view(chunk.data(), n), bytes.substr(from, n));
+      from += same;
+      if (same < n) break;
+    }
+  } else if (options.previous && options.previousFrom <= covered &&
+             options.previousFrom + options.previous->size() == static_cast<std::size_t>(oldSize) && sameFile) {
     const std::size_t known = options.previousFrom;
     old = options.previous->substr(0, covered - known);
     from = known + firstDifference(old, bytes.substr(known, covered - known));
@@ -180,7 +198,15 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
   std::size_t headDone = 0;
   auto fail = [&]() {
     std::size_t restored = 0;
-    writeAt(fd.get(), old.data(), std::min(headDone, old.size()), static_cast<off_t>(from), restored);
+    if (made) {
+      for (std::size_t done = 0; done < headDone; done += kChunk) {
+        const std::size_t n = std::min(kChunk, headDone - done);
+        options.makePrevious(from + done, n, chunk.data());
+        if (!writeAt(fd.get(), chunk.data(), n, static_cast<off_t>(from + done), restored)) break;
+      }
+    } else {
+      writeAt(fd.get(), old.data(), std::min(headDone, old.size()), static_cast<off_t>(from), restored);
+    }
     truncateTo(fd.get(), oldSize);
     throw StreamWriteError();
   };

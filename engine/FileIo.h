@@ -3,6 +3,7 @@
 // user sees.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct SaveOptions {
   std::optional<std::string_view> previous;
   std::size_t previousFrom = 0;
   FileStamp previousStamp;
+  // Instead of previous: a file of previousSize bytes whose old bytes from
+  // previousFrom on are made on request, size bytes from offset into out.
+  std::function<void(std::size_t offset, std::size_t size, char* out)> makePrevious;
+  std::size_t previousSize = 0;
 };
 
 // The system calls that change a file while it is rewritten. Tests put others

@@ -6,7 +6,10 @@
 #include "engine/Search.h"
 #include "engine/TextModel.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +26,11 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
   std::size_t unchanged = 0;
   std::string before;
   std::size_t beforeStart = 0;
+  // Replaced in place: where each match was, and (ignoring case) the bytes
+  // it held; the old text can be made again from them and the new text.
+  bool inPlace = false;
+  std::vector<std::size_t> hits;
+  std::string matched;
   bool textHoldsFile = false;  // the text begins with all of the file's bytes
   try {
     const bool breaks = detail::holdsLineBreakOrNul(findText) || detail::holdsLineBreakOrNul(replacementText);
@@ -60,6 +68,20 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
         before = std::move(oldTail);
         beforeStart = hit;
       }
+    } else if (!breaks && replacementText.size() <= findText.size()) {
+      // Not longer: replaced in the text itself, without a second copy of it.
+      if (caseSensitive && replacementText == findText) return;
+      detail::replaceInPlace(text, findText, replacementText, flags.ignoreCase, hit, hits,
+                             flags.ignoreCase ? &matched : nullptr);
+      if (replacementText.size() == findText.size() && flags.ignoreCase) {
+        bool same = true;  // every match already held the replacement
+        for (std::size_t i = 0; same && i < hits.size(); ++i) {
+          same = std::string_view(matched).substr(i * findText.size(), findText.size()) == replacementText;
+        }
+        if (same) return;
+      }
+      unchanged = hit;
+      inPlace = true;
     } else {
       std::string after;
       detail::replaceInto(after, text, findText, replacementText, flags, hit);
@@ -80,7 +102,35 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
   }
   detail::SaveOptions options;
   const auto fileSize = static_cast<std::size_t>(stamp.size);
-  if (textHoldsFile && stamp.size >= 0 && fileSize >= unchanged && fileSize - beforeStart <= before.size()) {
+  if (inPlace && textHoldsFile && stamp.size >= 0 && fileSize >= unchanged) {
+    const std::string& now = buffer.text_;
+    const std::size_t m = findText.size();
+    const std::size_t shrink = m - replacementText.size();
+    options.makePrevious = [&, m, shrink](std::size_t offset, std::size_t size, char* out) {
+      // The first match that ends after offset.
+      std::size_t i = static_cast<std::size_t>(
+          std::partition_point(hits.begin(), hits.end(), [&](std::size_t h) { return h + m <= offset; }) -
+          hits.begin());
+      const std::size_t end = offset + size;
+      for (std::size_t x = offset; x < end;) {
+        if (i < hits.size() && x >= hits[i]) {  // inside a match: the bytes it held
+          const std::size_t n = std::min(hits[i] + m, end) - x;
+          const char* held = matched.empty() ? findText.data() : matched.data() + i * m;
+          std::memcpy(out + (x - offset), held + (x - hits[i]), n);
+          x += n;
+          if (x == hits[i] + m) ++i;
+        } else {  // between matches: the text, moved back by the matches before
+          const std::size_t n = std::min(i < hits.size() ? hits[i] : end, end) - x;
+          std::memcpy(out + (x - offset), now.data() + (x - i * shrink), n);
+          x += n;
+        }
+      }
+    };
+    options.previousSize = fileSize;
+    options.previousFrom = unchanged;
+    options.previousStamp = stamp;
+  } else if (!inPlace && textHoldsFile && stamp.size >= 0 && fileSize >= unchanged &&
+             fileSize - beforeStart <= before.size()) {
     options.previous = std::string_view(before).substr(unchanged - beforeStart, fileSize - unchanged);
     options.previousFrom = unchanged;
     options.previousStamp = stamp;

@@ -196,6 +196,38 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
   return true;
 }
 
+bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
+                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched) {
+  const std::size_t m = find.size();
+  const std::size_t k = replacement.size();
+  if (m == 0 || k > m || text.size() < m) return false;
+  const Finder finder(find, ignoreCase);
+  char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* hit = finder.find(begin + std::min(searchFrom, text.size()), end);
+  if (hit == nullptr) return false;
+  // Everything before read has been looked at; everything before write is
+  // the new text. write never passes read, so the bytes still to be searched
+  // are never overwritten.
+  const char* read = hit;
+  char* write = begin + (hit - begin);
+  while (hit != nullptr) {
+    const auto gap = static_cast<std::size_t>(hit - read);
+    if (write != read) std::memmove(write, read, gap);
+    write += gap;
+    hits.push_back(static_cast<std::size_t>(hit - begin));
+    if (matched != nullptr) matched->append(hit, m);
+    std::memcpy(write, replacement.data(), k);
+    write += k;
+    read = hit + m;
+    hit = finder.find(read, end);
+  }
+  const auto rest = static_cast<std::size_t>(end - read);
+  if (write != read) std::memmove(write, read, rest);
+  text.resize(static_cast<std::size_t>(write + rest - begin));
+  return true;
+}
+
 } // namespace detail
 
 std::string upper(std::string_view text) {

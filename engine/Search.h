@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::detail {
 
@@ -50,5 +51,13 @@ std::size_t firstOccurrence(std::string_view text, std::string_view find, bool i
 // is no occurrence at all. searchFrom: find is known not to occur before it.
 bool replaceInto(std::string& out, std::string_view source, std::string_view find,
                  std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom = 0);
+
+// Replaces every occurrence of find from searchFrom on (find is known not to
+// occur before it) in text itself, with a replacement no longer than find.
+// hits receives where each occurrence was in the text as it was before, and
+// matched (when given) the bytes each one replaced. Returns false, leaving
+// text as it was, when there is no occurrence.
+bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
+                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched);
 
 } // namespace engine::detail

@@ -281,3 +281,42 @@ TEST(LateFullDisk, SameSizeAndShrinkingSaveSucceed) {
 }
 
 } // namespace
+
+namespace {
+
+// A job that replaces in the text itself (the replacement no longer than the
+// find text) and fails part way through overwriting: the old bytes it puts
+// back are made from the new text and the matches, and must be exactly the
+// file's previous bytes, whatever the case of the matches was.
+TEST(FullDiskWhileOverwriting, JobPutsBackThePreviousBytes) {
+  struct Case {
+    const char* name;
+    bool caseSensitive;
+    const char* find;
+    const char* replacement;
+  };
+  std::string old;
+  const char* forms[] = {"Word", "WORD", "word", "wOrD"};
+  for (int i = 0; i < 4000; ++i) old += std::string("line ") + forms[i % 4] + " and more\r\n";
+  for (const Case& c : {Case{"SameLengthCaseSensitive", true, "Word", "Term"},
+                        Case{"SameLengthIgnoringCase", false, "word", "Term"},
+                        Case{"ShorterCaseSensitive", true, "WORD", "W"},
+                        Case{"ShorterIgnoringCase", false, "word", "xy"},
+                        Case{"RemovedIgnoringCase", false, "word ", ""}}) {
+    for (const std::size_t fullAfter : {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(20000),
+                                        std::size_t(50001)}) {
+      SCOPED_TRACE(std::string(c.name) + " full after " + std::to_string(fullAfter));
+      TempDir dir;
+      const std::string path = dir.file("file.txt");
+      writeFile(path, old);
+      LayerBehaviour behaviour;
+      behaviour.fullAfterBytes = fullAfter;
+      Layer layer(behaviour);
+      engine::TextBuffer buffer;
+      EXPECT_THROW(engine::PrRepl(buffer, c.caseSensitive, c.find, c.replacement, path), engine::StreamWriteError);
+      EXPECT_EQ(readFile(path), old);
+    }
+  }
+}
+
+} // namespace

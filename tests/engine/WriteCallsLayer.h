@@ -19,6 +19,9 @@ namespace enginetest {
 struct LayerBehaviour {
   bool cannotReserve = false;  // fallocate is not supported
   bool lateFullDisk = false;   // bytes past the end are lost; the next flush or close fails
+  // After this many bytes the disk is full once: the write that reaches it
+  // stops there, the next one fails with ENOSPC, later ones succeed again.
+  std::size_t fullAfterBytes = static_cast<std::size_t>(-1);
 };
 
 class WriteCallsLayer {
@@ -71,7 +74,16 @@ private:
     WriteCallsLayer& self = *active_;
     const off_t end = sizeOf(fd);
     ssize_t result = 0;
-    if (self.behaviour_.lateFullDisk && offset + static_cast<off_t>(size) > end) {
+    if (self.fullDone_ == 0 && self.written_ + size > self.behaviour_.fullAfterBytes) {
+      const std::size_t room = self.behaviour_.fullAfterBytes - self.written_;
+      if (room == 0) {
+        self.fullDone_ = 1;
+        errno = ENOSPC;
+        result = -1;
+      } else {
+        result = ::pwrite(fd, data, room, offset);
+      }
+    } else if (self.behaviour_.lateFullDisk && offset + static_cast<off_t>(size) > end) {
       // Taken into the cache and lost: only the part inside the file lands.
       if (offset < end) {
         const auto inside = static_cast<std::size_t>(end - offset);
@@ -83,6 +95,7 @@ private:
       result = ::pwrite(fd, data, size, offset);
     }
     const int error = errno;
+    if (result > 0) self.written_ += static_cast<std::size_t>(result);
     self.calls.push_back({Kind::Write, offset, result > 0 ? static_cast<std::size_t>(result) : 0, 0, sizeOf(fd),
                           result < 0});
     errno = error;
@@ -139,6 +152,8 @@ private:
   static inline WriteCallsLayer* active_ = nullptr;
   Behaviour behaviour_;
   bool pendingError_ = false;
+  std::size_t written_ = 0;
+  int fullDone_ = 0;
   engine::detail::WriteCalls saved_;
 };
 
