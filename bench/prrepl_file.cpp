@@ -1,7 +1,9 @@
-// Runs the one-file job once: prrepl_file [--ignore-case] FILE FIND REPLACEMENT
+// Runs the one-file job once: prrepl_file [--io] [--ignore-case] FILE FIND REPLACEMENT
 // The texts are taken as bytes; "\r\n" written as the two characters
 // backslash-r backslash-n stands for a line break, so that multi-line find
-// texts can be given on the command line.
+// texts can be given on the command line. --io prints afterwards the bytes
+// the process read and wrote (rchar and wchar of /proc/self/io) as
+// "read_bytes N" and "written_bytes N".
 
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
@@ -31,15 +33,35 @@ std::string unescape(const char* text) {
 
 } // namespace
 
+// Prints rchar and wchar of /proc/self/io.
+void printIo() {
+  unsigned long long read = 0, written = 0;
+  if (std::FILE* f = std::fopen("/proc/self/io", "r")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+      std::sscanf(line, "rchar: %llu", &read);
+      std::sscanf(line, "wchar: %llu", &written);
+    }
+    std::fclose(f);
+  }
+  std::printf("read_bytes %llu\nwritten_bytes %llu\n", read, written);
+}
+
 int main(int argc, char** argv) {
   bool caseSensitive = true;
+  bool io = false;
   int first = 1;
-  if (argc > 1 && std::strcmp(argv[1], "--ignore-case") == 0) {
-    caseSensitive = false;
-    first = 2;
+  for (; first < argc; ++first) {
+    if (std::strcmp(argv[first], "--ignore-case") == 0) {
+      caseSensitive = false;
+    } else if (std::strcmp(argv[first], "--io") == 0) {
+      io = true;
+    } else {
+      break;
+    }
   }
   if (argc - first != 3) {
-    std::fprintf(stderr, "usage: %s [--ignore-case] FILE FIND REPLACEMENT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--io] [--ignore-case] FILE FIND REPLACEMENT\n", argv[0]);
     return 2;
   }
   try {
@@ -49,5 +71,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
+  if (io) printIo();
   return 0;
 }

@@ -44,6 +44,12 @@
 #     (one match near its end) and a 512 MiB file of a single line, under
 #     /usr/bin/time -v (wall time and peak resident memory), and the same at
 #     half the sizes for the growth of the time.
+#  5. One file: the one-file job (bench/prrepl_file) on a 64 MiB CR LF text
+#     with "old" once per line, against `sed -i 's/old/new/g'` and
+#     `sd -s old new` (package sd) on identical fresh copies; and the job on a
+#     1 GiB CR LF text (256 MiB with --skip-big) with a single match in its
+#     last KiB: the bytes it wrote (wchar of /proc/self/io) against the size
+#     of the file, and its time next to reading the file with cat.
 #
 # The shell tools run with LC_ALL=C (byte-wise, their fastest setting).
 set -euo pipefail
@@ -74,7 +80,8 @@ case $build_type in
   *) echo "warning: $build is a '$build_type' build; figures need Release or RelWithDebInfo" >&2 ;;
 esac
 cmake --build "$build" -j2 --target make_bench_data parloven_allfiles_bench parloven_listing_bench \
-  parloven_startup_bench minimal_qt_window > /dev/null
+  parloven_startup_bench minimal_qt_window prrepl_file > /dev/null
+command -v sd > /dev/null || { echo "needs sd (scripts/install-deps.sh installs it)" >&2; exit 2; }
 bin=$build/bench
 
 export QT_QPA_PLATFORM=offscreen
@@ -264,6 +271,48 @@ if [ "$skip_big" = 0 ]; then
   info "   (peak at half size)" "$(awk -v k="$big_peak_half" 'BEGIN { printf "%.0f", k / 1024 }')" MiB ""
   row "4. big-file run time, full vs half size" "$big_time_full" s "half size" "$big_time_half" max 2.3
 fi
+
+# --- 5. One file --------------------------------------------------------------------
+progress "5. one file: 64 MiB, one match per line"
+one=$data/one
+mkdir -p "$one"
+line=$'Lorem ipsum old dolor sit amet, \xf1\xf2\xf0\xee\xea\xe0 \xe7\xe0\xec\xe5\xed\xe0 words\r'
+{ yes "$line" || true; } | head -c $((64 << 20)) > "$one/source.txt"
+fresh_file() { cp "$one/source.txt" "$one/work.txt"; cat "$one/work.txt" > /dev/null; }
+o_prog=() o_sd=() o_sed=()
+for ((r = 1; r <= rounds; r++)); do
+  progress "   round $r/$rounds"
+  fresh_file; t0=$(now_us); "$bin/prrepl_file" "$one/work.txt" old new; t1=$(now_us)
+  o_prog+=("$(secs "$t0" "$t1")")
+  fresh_file; t0=$(now_us); sd -s old new "$one/work.txt"; t1=$(now_us)
+  o_sd+=("$(secs "$t0" "$t1")")
+  fresh_file; t0=$(now_us); LC_ALL=C sed -i 's/old/new/g' "$one/work.txt"; t1=$(now_us)
+  o_sed+=("$(secs "$t0" "$t1")")
+  LC_ALL=C grep -qF ' old ' "$one/work.txt" && { echo "sed -i left a match" >&2; exit 1; }
+done
+m_one=$(median "${o_prog[@]}")
+row "5. one file 64 MiB (match per line) vs sd" "$m_one" s "sd -s old new" "$(median "${o_sd[@]}")" max 0.5
+row "5. one file 64 MiB (match per line) vs sed" "$m_one" s "sed -i" "$(median "${o_sed[@]}")" max 0.333
+tail_mib=$([ "$skip_big" = 0 ] && echo 1024 || echo 256)
+progress "5. one file: $tail_mib MiB, one match in the last KiB"
+bytes=$((tail_mib << 20))
+line=$'Lorem ipsum dolor sit amet, \xf1\xf2\xf0\xee\xea\xe0 \xe7\xe0\xec\xe5\xed\xe0 words\r'
+{ yes "$line" || true; } | head -c "$bytes" > "$one/source.txt"
+printf 'FINDME' | dd of="$one/source.txt" bs=1 seek=$((bytes - 500)) conv=notrunc status=none
+t_tail=() t_tailcat=() written=0
+for ((r = 1; r <= rounds; r++)); do
+  progress "   round $r/$rounds"
+  fresh_file; t0=$(now_us); out=$("$bin/prrepl_file" --io "$one/work.txt" FINDME REPLACED); t1=$(now_us)
+  t_tail+=("$(secs "$t0" "$t1")")
+  written=$(field written_bytes <<< "$out")
+  tail -c 1024 "$one/work.txt" | LC_ALL=C grep -qa REPLACED || { echo "the tail match was not replaced" >&2; exit 1; }
+  t0=$(now_us); cat "$one/work.txt" > /dev/null; t1=$(now_us)
+  t_tailcat+=("$(secs "$t0" "$t1")")
+done
+rm -rf "$one"
+row "5. $tail_mib MiB, match in last KiB: KiB written" "$(awk -v b="$written" 'BEGIN { printf "%.1f", b / 1024 }')" KiB \
+  "file size" "$((bytes >> 10))" max 0.001
+info "   (its job time; cat of the file: $(median "${t_tailcat[@]}") s)" "$(median "${t_tail[@]}")" s ""
 
 # --- The table ----------------------------------------------------------------------
 echo

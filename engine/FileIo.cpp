@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <new>
@@ -16,20 +17,22 @@
 namespace engine::detail {
 namespace {
 
+int systemFallocate(int fd, int mode, off_t offset, off_t length) { return ::fallocate(fd, mode, offset, length); }
+
 class Descriptor {
 public:
   explicit Descriptor(int fd) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) writeCalls().close(fd_);
   }
   int get() const { return fd_; }
   // Closes now; false when the system reports an error (a late write error).
   bool close() {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return writeCalls().close(fd) == 0;
   }
 
 private:
@@ -66,7 +69,7 @@ long long readAt(int fd, char* data, std::size_t size, off_t offset) {
 bool writeAt(int fd, const char* data, std::size_t size, off_t offset, std::size_t& done) {
   done = 0;
   while (done < size) {
-    const ssize_t n = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    const ssize_t n = writeCalls().pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -78,18 +81,29 @@ bool writeAt(int fd, const char* data, std::size_t size, off_t offset, std::size
 }
 
 bool truncateTo(int fd, off_t size) {
-  while (::ftruncate(fd, size) != 0) {
+  while (writeCalls().ftruncate(fd, size) != 0) {
     if (errno != EINTR) return false;
   }
   return true;
 }
 
-// Reserves [0, size). Returns 0, or the error number; EOPNOTSUPP when the
-// file system cannot reserve.
-int reserve(int fd, off_t size) {
-  while (::fallocate(fd, 0, 0, size) != 0) {
+// Waits until the written data is on the disk; false when the file system
+// reports that it could not be stored.
+bool makeDurable(int fd) {
+  while (writeCalls().fdatasync(fd) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// Reserves room for [offset, offset + length) without changing the file's
+// size: until real bytes are written there, a crash leaves the file as long
+// as it was. Returns 0, or the error number; EOPNOTSUPP when the file system
+// cannot reserve.
+int reserve(int fd, off_t offset, off_t length) {
+  while (writeCalls().fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, length) != 0) {
     if (errno == EINTR) continue;
-    if (errno == ENOSYS || errno == EINVAL) return EOPNOTSUPP;
+    if (errno == ENOSYS || errno == EINVAL || errno == ENOTSUP) return EOPNOTSUPP;
     return errno;
   }
   return 0;
@@ -111,6 +125,16 @@ bool sameVersion(const FileStamp& a, const FileStamp& b) {
          a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
 }
 
+// Where a and b first differ (the shorter size when one begins the other).
+std::size_t firstDifference(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  constexpr std::size_t kBlock = 4096;
+  std::size_t i = 0;
+  while (i + kBlock <= n && std::memcmp(a.data() + i, b.data() + i, kBlock) == 0) i += kBlock;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
 // The rest of writeFileInPlace, once the file is open.
 void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::string_view bytes,
                    SaveOptions options) {
@@ -124,13 +148,38 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<off_t>::max())) throw OutOfMemoryError();
   const auto newSize = static_cast<off_t>(bytes.size());
 
-  // The old bytes that the new ones will cover, to put back if writing fails.
+  // The old bytes that the new ones will cover: where they first differ
+  // from the new ones (nothing before it is written), and the old bytes from
+  // there on, to put back if writing fails.
   const auto covered = static_cast<std::size_t>(std::min(oldSize, newSize));
+  std::size_t from = 0;
   std::string readBack;
-  std::string_view old;
-  if (options.previous && options.previous->size() == static_cast<std::size_t>(oldSize) &&
-      sameVersion(options.previousStamp, stampOf(st))) {
-    old = options.previous->substr(0, covered);
+  std::string_view old;  // the old bytes [from, covered), unless they are made on request
+  const bool sameFile = sameVersion(options.previousStamp, stampOf(st));
+  const bool made = options.makePrevious && options.previousFrom <= covered &&
+                    options.previousSize == static_cast<std::size_t>(oldSize) && sameFile;
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::string chunk;
+  if (made) {
+    try {
+      chunk.resize(kChunk);
+    } catch (const std::bad_alloc&) {
+      throw OutOfMemoryError();
+    }
+    from = options.previousFrom;
+    while (from < covered) {
+      const std::size_t n = std::min(kChunk, covered - from);
+      options.makePrevious(from, n, chunk.data());
+      const std::size_t same = firstDifference(std::string_view(chunk.data(), n), bytes.substr(from, n));
+      from += same;
+      if (same < n) break;
+    }
+  } else if (options.previous && options.previousFrom <= covered &&
+             options.previousFrom + options.previous->size() == static_cast<std::size_t>(oldSize) && sameFile) {
+    const std::size_t known = options.previousFrom;
+    old = options.previous->substr(0, covered - known);
+    from = known + firstDifference(old, bytes.substr(known, covered - known));
+    old.remove_prefix(from - known);
   } else {
     try {
       reserveLarge(readBack, covered);
@@ -142,21 +191,35 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
     if (kept < 0) throw FileCreateError(path);
     readBack.resize(static_cast<std::size_t>(kept));
     old = readBack;
+    from = firstDifference(old, bytes.substr(0, covered));
+    old.remove_prefix(std::min(from, old.size()));
   }
 
   std::size_t headDone = 0;
   auto fail = [&]() {
     std::size_t restored = 0;
-    writeAt(fd.get(), old.data(), std::min(headDone, old.size()), 0, restored);
+    if (made) {
+      for (std::size_t done = 0; done < headDone; done += kChunk) {
+        const std::size_t n = std::min(kChunk, headDone - done);
+        options.makePrevious(from + done, n, chunk.data());
+        if (!writeAt(fd.get(), chunk.data(), n, static_cast<off_t>(from + done), restored)) break;
+      }
+    } else {
+      writeAt(fd.get(), old.data(), std::min(headDone, old.size()), static_cast<off_t>(from), restored);
+    }
     truncateTo(fd.get(), oldSize);
     throw StreamWriteError();
   };
 
-  // Make sure the new size can be written before any old byte is given up:
-  // reserve it, and in any case write the part beyond the old end first.
-  if (newSize > 0 && options.reserveSpace) {
-    const int error = reserve(fd.get(), newSize);
+  // Make sure the new bytes can be stored before any old byte is given up:
+  // reserve their room, and in any case write the part beyond the old end
+  // first. Where nothing could be reserved, a full disk may be reported only
+  // when cached data is flushed: the grown part is flushed and checked then.
+  bool reserved = false;
+  if (options.reserveSpace && newSize > static_cast<off_t>(from)) {
+    const int error = reserve(fd.get(), static_cast<off_t>(from), newSize - static_cast<off_t>(from));
     if (error != 0 && error != EOPNOTSUPP) fail();
+    reserved = error == 0;
   }
   if (newSize > oldSize) {
     std::size_t tailDone = 0;
@@ -164,10 +227,12 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
                  tailDone)) {
       fail();
     }
+    if (!reserved && !makeDurable(fd.get())) fail();
   }
-  const auto head = static_cast<std::size_t>(std::min(oldSize, newSize));
-  if (!writeAt(fd.get(), bytes.data(), head, 0, headDone)) fail();
+  if (!writeAt(fd.get(), bytes.data() + from, covered - from, static_cast<off_t>(from), headDone)) fail();
   if (newSize < oldSize && !truncateTo(fd.get(), newSize)) fail();
+  // Nothing differed: the file still counts as written.
+  if (newSize == oldSize && from == covered) ::futimens(fd.get(), nullptr);
   // A late error reported by close (a network file system) can no longer be
   // undone; it is still reported.
   if (!fd.close()) throw StreamWriteError();
@@ -189,7 +254,10 @@ std::string readWholeFile(const std::string& path, std::string* release, FileSta
     // in the first round when the file did not grow meanwhile.
     const auto size = static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0));
     if (size >= data.max_size()) throw std::bad_alloc();
-    reserveLarge(data, static_cast<std::size_t>(size) + 2);  // room for a last CR LF
+    // Room for a last CR LF, and for a replacement near the end that makes
+    // the text a little longer without moving it to a larger buffer.
+    const auto slack = std::min<std::size_t>(static_cast<std::size_t>(size) / 16, 1 << 20);
+    reserveLarge(data, static_cast<std::size_t>(size) + 2 + slack);
     data.resize(std::max<std::size_t>(static_cast<std::size_t>(size) + 1, 4096));
     std::size_t got = 0;
     for (;;) {
@@ -230,6 +298,11 @@ void writeFileInPlace(const std::string& path, std::string_view bytes, SaveOptio
     if (created) ::unlink(path.c_str());  // there was no file before
     throw;
   }
+}
+
+WriteCalls& writeCalls() {
+  static WriteCalls calls{::pwrite, systemFallocate, ::fdatasync, ::ftruncate, ::close};
+  return calls;
 }
 
 } // namespace engine::detail

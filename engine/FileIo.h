@@ -2,6 +2,8 @@
 // Reading a whole file and rewriting a file in place, with the errors the
 // user sees.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,19 +31,41 @@ struct FileStamp {
 std::string readWholeFile(const std::string& path, std::string* release = nullptr, FileStamp* stamp = nullptr);
 
 struct SaveOptions {
-  // Reserve the new size with fallocate before any old byte is overwritten.
+  // Reserve the room the new bytes need before any old byte is overwritten.
   // Off only to try the way taken where the file system cannot reserve.
   bool reserveSpace = true;
-  // The file's bytes as read earlier, if known, and the version they were
-  // read from: while the file is still that version they stand in for
-  // reading its old bytes back.
+  // The file's bytes from previousFrom on, as read earlier, if known, and the
+  // version they were read from; the file's first previousFrom bytes are
+  // known to be the first previousFrom of the new bytes. While the file is
+  // still that version, they stand in for reading its old bytes back.
   std::optional<std::string_view> previous;
+  std::size_t previousFrom = 0;
   FileStamp previousStamp;
+  // Instead of previous: a file of previousSize bytes whose old bytes from
+  // previousFrom on are made on request, size bytes from offset into out.
+  std::function<void(std::size_t offset, std::size_t size, char* out)> makePrevious;
+  std::size_t previousSize = 0;
 };
+
+// The system calls that change a file while it is rewritten. Tests put others
+// in their place to play file systems that cannot reserve room or that
+// report a full disk only when cached data is flushed.
+struct WriteCalls {
+  ssize_t (*pwrite)(int fd, const void* data, std::size_t size, off_t offset);
+  int (*fallocate)(int fd, int mode, off_t offset, off_t length);
+  int (*fdatasync)(int fd);
+  int (*ftruncate)(int fd, off_t size);
+  int (*close)(int fd);
+};
+
+// The calls in use; the system's own unless a test replaced them.
+WriteCalls& writeCalls();
 
 // Makes the file at path hold exactly bytes, rewriting it in place: the same
 // file (inode, owner, permissions, links; a symbolic link is followed), with
-// no temporary file and no backup. A file whose owner-write bit is clear is
+// no temporary file and no backup. Only the bytes from the first one that
+// differs are written; the part beyond the old end first, and made durable
+// before any old byte is overwritten where no room could be reserved. A file whose owner-write bit is clear is
 // read-only to us, also when running as root.
 // Throws FileCreateError (nothing written), OutOfMemoryError (nothing
 // written), StreamWriteError (the file is back to its previous contents).

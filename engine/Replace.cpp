@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace detail {
@@ -34,6 +37,15 @@ bool bytesWithCapital(const unsigned char* upper, unsigned char capital, unsigne
 
 } // namespace
 
+bool hasAvx2() {
+#if defined(__x86_64__)
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
 Finder::Finder(std::string_view pattern, bool ignoreCase)
     : pattern_(pattern), ignoreCase_(ignoreCase), upper_(platform::cp1251UpperTable()) {
   if (pattern_.empty()) return;
@@ -48,7 +60,7 @@ Finder::Finder(std::string_view pattern, bool ignoreCase)
   }
 }
 
-bool Finder::matchesAt(const char* p) const {
+__attribute__((always_inline)) inline bool Finder::matchesAt(const char* p) const {
   const std::size_t m = pattern_.size();
   if (!ignoreCase_) {
     if (m > 16) return std::memcmp(p, pattern_.data(), m) == 0;
@@ -63,6 +75,32 @@ bool Finder::matchesAt(const char* p) const {
   return true;
 }
 
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) const char* Finder::findWide(const char*& p, const char* end) const {
+  const std::size_t m = pattern_.size();
+  const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
+  const __m256i f1 = _mm256_set1_epi8(static_cast<char>(first_[1]));
+  const __m256i l0 = _mm256_set1_epi8(static_cast<char>(last_[0]));
+  const __m256i l1 = _mm256_set1_epi8(static_cast<char>(last_[1]));
+  while (static_cast<std::size_t>(end - p) >= m - 1 + 32) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + m - 1));
+    const __m256i fa = _mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1));
+    const __m256i lb = _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1));
+    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
+    while (mask != 0) {
+      const char* candidate = p + __builtin_ctz(mask);
+      if (matchesAt(candidate)) return candidate;
+      mask &= mask - 1;
+    }
+    p += 32;
+  }
+  return nullptr;
+}
+#else
+const char* Finder::findWide(const char*&, const char*) const { return nullptr; }
+#endif
+
 const char* Finder::find(const char* from, const char* end) const {
   const std::size_t m = pattern_.size();
   if (m == 0 || from >= end || static_cast<std::size_t>(end - from) < m) return nullptr;
@@ -71,6 +109,9 @@ const char* Finder::find(const char* from, const char* end) const {
   }
   const char* p = from;
 #if defined(__SSE2__)
+  if (filter_ && hasAvx2()) {
+    if (const char* hit = findWide(p, end)) return hit;
+  }
   if (filter_) {
     const __m128i f0 = _mm_set1_epi8(static_cast<char>(first_[0]));
     const __m128i f1 = _mm_set1_epi8(static_cast<char>(first_[1]));
@@ -109,14 +150,21 @@ bool occursIn(std::string_view text, std::string_view find, bool ignoreCase) {
   return finder.find(text.data(), text.data() + text.size()) != nullptr;
 }
 
+std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase) {
+  if (find.empty() || text.size() < find.size()) return std::string_view::npos;
+  const Finder finder(find, ignoreCase);
+  const char* hit = finder.find(text.data(), text.data() + text.size());
+  return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(hit - text.data());
+}
+
 bool replaceInto(std::string& out, std::string_view source, std::string_view find,
-                 std::string_view replacement, ReplaceFlags flags) {
+                 std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom) {
   const std::size_t m = find.size();
   if (m == 0 || source.size() < m) return false;
   const Finder finder(find, flags.ignoreCase);
   const char* const begin = source.data();
   const char* const end = begin + source.size();
-  const char* hit = finder.find(begin, end);
+  const char* hit = finder.find(begin + std::min(searchFrom, source.size()), end);
   if (hit == nullptr) return false;
 
   std::string result;
@@ -145,6 +193,38 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
   }
   result.append(copied, static_cast<std::size_t>(end - copied));
   out = std::move(result);
+  return true;
+}
+
+bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
+                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched) {
+  const std::size_t m = find.size();
+  const std::size_t k = replacement.size();
+  if (m == 0 || k > m || text.size() < m) return false;
+  const Finder finder(find, ignoreCase);
+  char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* hit = finder.find(begin + std::min(searchFrom, text.size()), end);
+  if (hit == nullptr) return false;
+  // Everything before read has been looked at; everything before write is
+  // the new text. write never passes read, so the bytes still to be searched
+  // are never overwritten.
+  const char* read = hit;
+  char* write = begin + (hit - begin);
+  while (hit != nullptr) {
+    const auto gap = static_cast<std::size_t>(hit - read);
+    if (write != read) std::memmove(write, read, gap);
+    write += gap;
+    hits.push_back(static_cast<std::size_t>(hit - begin));
+    if (matched != nullptr) matched->append(hit, m);
+    std::memcpy(write, replacement.data(), k);
+    write += k;
+    read = hit + m;
+    hit = finder.find(read, end);
+  }
+  const auto rest = static_cast<std::size_t>(end - read);
+  if (write != read) std::memmove(write, read, rest);
+  text.resize(static_cast<std::size_t>(write + rest - begin));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::detail {
 
@@ -23,6 +24,10 @@ public:
 
 private:
   bool matchesAt(const char* p) const;
+  // The vector filter 32 bytes at a time, where the processor has AVX2:
+  // the first match starting before the last 32 + size() - 1 bytes, or
+  // nullptr with p moved to where the search goes on.
+  const char* findWide(const char*& p, const char* end) const;
 
   std::string pattern_;  // in capitals when ignoreCase_
   bool ignoreCase_;
@@ -32,13 +37,27 @@ private:
   unsigned char last_[2] = {0, 0};
 };
 
+// True when the processor offers the AVX2 instructions.
+bool hasAvx2();
+
 // True when find occurs in text (never for an empty find).
 bool occursIn(std::string_view text, std::string_view find, bool ignoreCase);
 
+// Where find first occurs in text, or npos (always for an empty find).
+std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase);
+
 // Replaces the first (or, with replaceAll, every) occurrence of find in source.
 // Returns false, leaving out as it was and doing no further work, when there
-// is no occurrence at all.
+// is no occurrence at all. searchFrom: find is known not to occur before it.
 bool replaceInto(std::string& out, std::string_view source, std::string_view find,
-                 std::string_view replacement, ReplaceFlags flags);
+                 std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom = 0);
+
+// Replaces every occurrence of find from searchFrom on (find is known not to
+// occur before it) in text itself, with a replacement no longer than find.
+// hits receives where each occurrence was in the text as it was before, and
+// matched (when given) the bytes each one replaced. Returns false, leaving
+// text as it was, when there is no occurrence.
+bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
+                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched);
 
 } // namespace engine::detail

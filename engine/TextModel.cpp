@@ -1,11 +1,15 @@
 #include "engine/TextModel.h"
 
 #include "engine/LargeBuffer.h"
+#include "engine/Search.h"
 
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace engine::detail {
@@ -49,6 +53,29 @@ struct Growth {
   std::size_t bytes() const { return loneBreaks + (lastLineOpen ? 2 : 0); }
 };
 
+#if defined(__x86_64__)
+// The lone line breaks in whole blocks of 32 bytes from p on, where the
+// processor has AVX2; p and crBefore are left where the blocks end.
+__attribute__((target("avx2"))) std::size_t loneBreaksWide(const char*& p, const char* end, unsigned& crBefore) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  std::size_t extra = 0;
+  while (end - p >= 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const auto crs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cr)));
+    const auto lfs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lf)));
+    if ((crs | lfs) != 0) {
+      const unsigned lfAfter = (lfs >> 1) | (end - p > 32 && p[32] == '\n' ? 0x80000000u : 0u);
+      const unsigned lone = (lfs & ~((crs << 1) | crBefore)) | (crs & ~lfAfter);
+      if (lone != 0) extra += static_cast<std::size_t>(__builtin_popcount(lone));  // rare in CR LF text
+    }
+    crBefore = crs >> 31;
+    p += 32;
+  }
+  return extra;
+}
+#endif
+
 Growth growth(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -59,6 +86,9 @@ Growth growth(std::string_view text) {
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
   unsigned crBefore = 0;  // the byte before this block is a CR
+#if defined(__x86_64__)
+  if (hasAvx2()) extra += loneBreaksWide(p, end, crBefore);
+#endif
   while (end - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));

@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core fonts-wine
   desktop-file-utils appstream librsvg2-bin dpkg-dev
-  time valgrind
+  time valgrind sd
 )
 
 missing=()

@@ -123,7 +123,9 @@ TEST_F(PrReplTest, ReadOnlyFileWithAMatchGivesCreateErrorAndIsUntouched) {
 }
 
 // The job on random files over a tiny alphabet, against load, replace and
-// compare done step by step with the reference model.
+// compare done step by step with the reference model. The longer files put
+// the first match anywhere, also in the second half (only the text from
+// there on is replaced) and past whole blocks of the vector scans.
 TEST_F(PrReplTest, AgreesWithTheStepByStepReference) {
   const std::string alphabet = "aAb\r\n\xE0\xC0";
   std::mt19937 random(4242);
@@ -132,8 +134,10 @@ TEST_F(PrReplTest, AgreesWithTheStepByStepReference) {
     for (char& c : text) c = alphabet[random() % alphabet.size()];
     return text;
   };
-  for (int round = 0; round < 400; ++round) {
-    std::string contents = randomText(40);
+  for (int round = 0; round < 700; ++round) {
+    std::string contents = randomText(round < 400 ? 40 : 300);
+    // A head the find text cannot match: the first match lies late.
+    if (round >= 550) contents = std::string(random() % 300, 'z') + "\r\n" + contents;
     if (round % 10 == 0 && !contents.empty()) contents[random() % contents.size()] = '\0';
     const std::string find = randomText(round % 2 ? 3 : 1);
     const std::string replacement = randomText(2);
