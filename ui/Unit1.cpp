@@ -300,9 +300,9 @@ void TForm1::DLBoxChange() {
 
 void TForm1::Edit_MaskChange() { FLBox->setMask(Edit_Mask->text()); }
 
-void TForm1::But_AllClick() { run::runAllFiles(*this); }
+void TForm1::But_AllClick() { run::runAllFiles(*this, *textBuffer_); }
 
-void TForm1::But_OneClick() { run::runSelectedFile(*this); }
+void TForm1::But_OneClick() { run::runSelectedFile(*this, *textBuffer_); }
 
 void TForm1::But_HelpClick() {
   if (help_)
@@ -372,8 +372,6 @@ std::string TForm1::editReplaceText() const { return ui::toCp1251(Edit_Replace->
 std::string TForm1::memoFindText() const { return ui::toCp1251(Memo_Find->text()); }
 std::string TForm1::memoReplaceText() const { return ui::toCp1251(Memo_Replace->text()); }
 std::string TForm1::maskText() const { return ui::toCp1251(Edit_Mask->text()); }
-bool TForm1::caseSensitive() const { return CBox_Case->isChecked(); }
-bool TForm1::multiline() const { return CBox_Multiline->isChecked(); }
 
 void TForm1::setEditFindText(const std::string& text) { Edit_Find->setText(ui::fromCp1251(text)); }
 void TForm1::setEditReplaceText(const std::string& text) { Edit_Replace->setText(ui::fromCp1251(text)); }
@@ -419,12 +417,6 @@ void TForm1::setBusy(bool busy) {
 }
 
 void TForm1::repaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-engine::TextBuffer& TForm1::textBuffer() {
-  if (!textBuffer_)
-    textBuffer_ = std::make_unique<engine::TextBuffer>();
-  return *textBuffer_;
-}
 
 // Bounds: outer size = client size + the frame.
 

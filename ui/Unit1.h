@@ -99,14 +99,11 @@ public:
   std::string memoFindText() const override;
   std::string memoReplaceText() const override;
   std::string maskText() const override;
-  bool caseSensitive() const override;
-  bool multiline() const override;
   void showInformation(std::string_view text) override;
   run::Answer askQuestion(std::string_view text) override;
   void setControlsEnabled(bool enabled) override;
   void setBusy(bool busy) override;
   void repaintNow() override;
-  engine::TextBuffer& textBuffer() override;
 
   std::string folder() const override;
   void setFolder(const std::string& path) override;
@@ -142,7 +139,7 @@ private:
   void FormClose();
 
   settings::SettingsFile settingsFile_;
-  std::unique_ptr<engine::TextBuffer> textBuffer_;
+  std::unique_ptr<engine::TextBuffer> textBuffer_;  // made by FormCreate, handed to every run
   ui::Anchors anchors_;
   TForm2* help_ = nullptr;
   bool running_ = false;
