@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "platform/IoError.h"
 #include "run/RunCommands.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
@@ -247,7 +248,7 @@ void TForm1::FormCreate() {
   // 2. The settings. Should they fail, the window still gets the rest of its
   //    creation, so that it works with what it has.
   try {
-    settingsFile_.load(*this);
+    applySettings(settingsFile_.load());
   } catch (...) {
     ui::showError(std::current_exception());
   }
@@ -315,7 +316,7 @@ void TForm1::FormClose() {
   // A settings file that cannot be written is reported once; the window
   // closes all the same, so the user is never kept from leaving.
   try {
-    settingsFile_.save(*this);
+    settingsFile_.save(currentSettings());
   } catch (...) {
     ui::showError(std::current_exception());
   }
@@ -440,4 +441,45 @@ void TForm1::setBounds(const settings::Rect& rect) {
          static_cast<int>(std::clamp<qint64>(height, minimumHeight(), std::max(minimumHeight(), most.height()))));
 }
 
-bool TForm1::isMaximized() const { return QWidget::isMaximized(); }
+// The settings.
+
+settings::Settings TForm1::currentSettings() const {
+  settings::Settings s;
+  s.folder = folder();
+  s.maskText = maskText();
+  s.caseChecked = caseChecked();
+  s.multilineChecked = multilineChecked();
+  s.editFindText = editFindText();
+  s.editReplaceText = editReplaceText();
+  s.memoFindText = memoFindText();
+  s.memoReplaceText = memoReplaceText();
+  // A maximized window leaves the stored bounds as they are.
+  if (isMaximized())
+    s.bounds.reset();
+  else
+    s.bounds = bounds();
+  return s;
+}
+
+void TForm1::applySettings(const settings::Settings& s) {
+  if (s.folder) {
+    try {
+      setFolder(*s.folder);
+    } catch (const platform::IoError&) {
+      // A folder that exists but cannot be entered counts as missing: the
+      // start-up folder stays and the rest of the settings still apply.
+    }
+  }
+  setMaskText(s.maskText);
+  setCaseChecked(s.caseChecked);
+  // The mode switch runs here, on the one-line texts the window had before.
+  setMultilineChecked(s.multilineChecked);
+  setEditFindText(s.editFindText);
+  setEditReplaceText(s.editReplaceText);
+  if (s.memoFindText)
+    setMemoFindText(*s.memoFindText);
+  if (s.memoReplaceText)
+    setMemoReplaceText(*s.memoReplaceText);
+  if (s.bounds)
+    setBounds(*s.bounds);
+}
