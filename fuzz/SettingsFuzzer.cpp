@@ -70,32 +70,6 @@ void checkLookupAgreesWithEntries(std::string_view contents, std::string_view se
   if (found) FUZZ_CHECK(value == *model);
 }
 
-// Records what loading sets; nothing more.
-struct LoadTarget : settings::SettingsHost {
-  std::string folderPath, mask, editFind, editReplace, memoFind, memoReplace;
-  bool caseOn = false, multiOn = false;
-  settings::Rect rect{};
-  std::string folder() const override { return folderPath; }
-  void setFolder(const std::string& path) override { folderPath = path; }
-  std::string maskText() const override { return mask; }
-  void setMaskText(const std::string& m) override { mask = m; }
-  bool caseChecked() const override { return caseOn; }
-  void setCaseChecked(bool on) override { caseOn = on; }
-  bool multilineChecked() const override { return multiOn; }
-  void setMultilineChecked(bool on) override { multiOn = on; }
-  std::string editFindText() const override { return editFind; }
-  void setEditFindText(const std::string& t) override { editFind = t; }
-  std::string editReplaceText() const override { return editReplace; }
-  void setEditReplaceText(const std::string& t) override { editReplace = t; }
-  std::string memoFindText() const override { return memoFind; }
-  void setMemoFindText(const std::string& t) override { memoFind = t; }
-  std::string memoReplaceText() const override { return memoReplace; }
-  void setMemoReplaceText(const std::string& t) override { memoReplace = t; }
-  settings::Rect bounds() const override { return rect; }
-  void setBounds(const settings::Rect& r) override { rect = r; }
-  bool isMaximized() const override { return false; }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -148,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Loading the settings from a file holding these contents.
   static fuzzmodel::MemoryFile file;
   file.set(contents);
-  LoadTarget window;
-  settings::SettingsFile(file.path()).load(window);
+  const settings::Settings loaded = settings::SettingsFile(file.path()).load();
+  FUZZ_CHECK(loaded.bounds.has_value());
 
   // The integer conversion and the rectangle rule.
   FUZZ_CHECK(settings::parseInt(value) == fuzzmodel::parseIntModel(value));

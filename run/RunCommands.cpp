@@ -45,18 +45,18 @@ constexpr std::string_view kAllFilesMaskText = "*.*";
 
 // The one-file job on path, with the texts of the current mode and the case
 // option as the controls hold them right now.
-void runJob(RunHost& host, const std::string& path) {
-  const bool caseSensitive = host.caseSensitive();
+void runJob(RunHost& host, engine::TextBuffer& buffer, const std::string& path) {
+  const bool caseSensitive = host.caseChecked();
   std::string findText;
   std::string replacementText;
-  if (host.multiline()) {
+  if (host.multilineChecked()) {
     findText = host.memoFindText();
     replacementText = host.memoReplaceText();
   } else {
     findText = host.editFindText();
     replacementText = host.editReplaceText();
   }
-  engine::PrRepl(host.textBuffer(), caseSensitive, findText, replacementText, path);
+  engine::PrRepl(buffer, caseSensitive, findText, replacementText, path);
 }
 
 // Processor time used by this thread, in nanoseconds (waiting for the disk
@@ -110,7 +110,7 @@ bool Check(RunHost& host) {
   return true;
 }
 
-void runAllFiles(RunHost& host) {
+void runAllFiles(RunHost& host, engine::TextBuffer& buffer) {
   if (!Check(host))
     return;
 
@@ -125,7 +125,7 @@ void runAllFiles(RunHost& host) {
     const int count = host.fileCount();
     RepaintBudget repaints;
     for (int pass = 0; pass < count; ++pass) {
-      runJob(host, host.selectedFullPath());
+      runJob(host, buffer, host.selectedFullPath());
       host.setSelectedIndex(host.selectedIndex() + 1);
       repaints.afterFile(host);
     }
@@ -148,7 +148,7 @@ void runAllFiles(RunHost& host) {
     std::rethrow_exception(walkError);
 }
 
-void runSelectedFile(RunHost& host) {
+void runSelectedFile(RunHost& host, engine::TextBuffer& buffer) {
   const std::string path = host.selectedFullPath();
   if (path.empty() || !platform::fileExists(path)) {
     host.showInformation(kChooseFile);
@@ -157,7 +157,7 @@ void runSelectedFile(RunHost& host) {
   if (!Check(host))
     return;
 
-  runJob(host, path);
+  runJob(host, buffer, path);
 
   const int selected = host.selectedIndex();
   host.refreshFileList();

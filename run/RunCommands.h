@@ -1,6 +1,7 @@
 #pragma once
 // The checks before a run and the two run commands, over the main window's RunHost.
 
+#include "engine/TextBuffer.h"
 #include "run/RunHost.h"
 
 namespace run {
@@ -9,12 +10,14 @@ namespace run {
 // and asks for confirmation in a system folder and for the "*.*" mask.
 bool Check(RunHost& host);
 
-// "Все файлы": the job on every listed file, in list order.
-// A job error ends the run at that file and is rethrown after the controls
-// are enabled again and the list is re-read.
-void runAllFiles(RunHost& host);
+// "Все файлы": the job on every listed file, in list order, each file loaded
+// into buffer (the program's one text buffer). A job error ends the run at
+// that file and is rethrown after the controls are enabled again and the
+// list is re-read.
+void runAllFiles(RunHost& host, engine::TextBuffer& buffer);
 
-// "Выбранный": the job on the selected file, then the same position selected again.
-void runSelectedFile(RunHost& host);
+// "Выбранный": the job on the selected file, loaded into buffer, then the
+// same position selected again.
+void runSelectedFile(RunHost& host, engine::TextBuffer& buffer);
 
 } // namespace run

@@ -2,8 +2,6 @@
 // What the run commands need from the main window. The window implements it;
 // tests implement it with a scripted fake.
 
-#include "engine/TextBuffer.h"
-
 #include <string>
 #include <string_view>
 
@@ -30,8 +28,8 @@ public:
   virtual std::string memoFindText() const = 0;
   virtual std::string memoReplaceText() const = 0;
   virtual std::string maskText() const = 0;
-  virtual bool caseSensitive() const = 0;   // CBox_Case ticked
-  virtual bool multiline() const = 0;       // CBox_Multiline ticked
+  virtual bool caseChecked() const = 0;       // CBox_Case ticked: letter case counts
+  virtual bool multilineChecked() const = 0;  // CBox_Multiline ticked: multi-line mode
 
   // Prompts titled with the main window's caption; texts in Windows-1251.
   virtual void showInformation(std::string_view text) = 0;
@@ -44,9 +42,6 @@ public:
   // repaint (no user input is processed) after each file.
   virtual void setBusy(bool busy) = 0;
   virtual void repaintNow() = 0;
-
-  // The program's one text buffer.
-  virtual engine::TextBuffer& textBuffer() = 0;
 };
 
 } // namespace run

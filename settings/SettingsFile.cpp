@@ -1,13 +1,14 @@
 #include "settings/SettingsFile.h"
 
 #include "platform/FolderListing.h"
-#include "platform/IoError.h"
 #include "platform/Paths.h"
 #include "platform/PrivateProfile.h"
 #include "settings/SettingsValues.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -18,7 +19,6 @@ namespace {
 constexpr std::string_view kOption = "Option";
 constexpr std::string_view kFindLines = "FinMulText";
 constexpr std::string_view kReplaceLines = "RepMulText";
-constexpr Rect kDefaultBounds{200, 200, 800, 600};
 
 // Held for a whole save: an exclusive lock on the settings file's folder, so
 // that two copies of the program closing at once save one after the other
@@ -47,55 +47,47 @@ private:
 SettingsFile::SettingsFile(SettingsLocation location)
     : path_(std::move(location.path)), createFolder_(location.createFolder) {}
 
-void SettingsFile::load(SettingsHost& host) const {
+Settings SettingsFile::load() const {
   const platform::PrivateProfile ini(path_);
+  Settings settings;
 
   const std::string dir = ini.readString(kOption, "Dir", "");
-  if (!dir.empty() && platform::directoryExists(dir)) {
-    try {
-      host.setFolder(dir);
-    } catch (const platform::IoError&) {
-      // A folder that exists but cannot be entered counts as missing: the
-      // start-up folder stays and the rest of the settings still apply.
-    }
-  }
+  if (!dir.empty() && platform::directoryExists(dir)) settings.folder = dir;
 
-  host.setMaskText(ini.readString(kOption, "Mask", "*.*"));
-  host.setCaseChecked(flagOrDefault(ini.readString(kOption, "Case", ""), false));
-  host.setMultilineChecked(flagOrDefault(ini.readString(kOption, "Multi", ""), false));
-  host.setEditFindText(ini.readString(kOption, "FinSinText", ""));
-  host.setEditReplaceText(ini.readString(kOption, "RepSinText", ""));
+  settings.maskText = ini.readString(kOption, "Mask", "*.*");
+  settings.caseChecked = flagOrDefault(ini.readString(kOption, "Case", ""), false);
+  settings.multilineChecked = flagOrDefault(ini.readString(kOption, "Multi", ""), false);
+  settings.editFindText = ini.readString(kOption, "FinSinText", "");
+  settings.editReplaceText = ini.readString(kOption, "RepSinText", "");
 
-  if (auto lines = listLines(ini.readSection(kFindLines))) host.setMemoFindText(linesText(*lines));
-  if (auto lines = listLines(ini.readSection(kReplaceLines))) host.setMemoReplaceText(linesText(*lines));
+  if (auto lines = listLines(ini.readSection(kFindLines))) settings.memoFindText = linesText(*lines);
+  if (auto lines = listLines(ini.readSection(kReplaceLines))) settings.memoReplaceText = linesText(*lines);
 
-  host.setBounds(parseRect(ini.readString(kOption, "PosSize", rectText(kDefaultBounds)), kDefaultBounds));
+  settings.bounds = parseRect(ini.readString(kOption, "PosSize", rectText(kDefaultBounds)), kDefaultBounds);
+  return settings;
 }
 
-void SettingsFile::save(const SettingsHost& host) const {
+void SettingsFile::save(const Settings& settings) const {
   // A folder that cannot be made shows as the first value failing to be written.
   if (createFolder_) makeFolders(platform::folderOf(path_));
   const SaveLock lock(path_);
 
   // Every value goes into the file's contents in memory, in this order, and
   // the file is replaced once: a full disk or a crash leaves the old settings
-  // or the new ones, never a mix of the two.
-  const bool maximized = host.isMaximized();
-  const std::string values[] = {host.folder(),           host.maskText(),
-                                flagText(host.caseChecked()), flagText(host.multilineChecked()),
-                                host.editFindText(),     host.editReplaceText()};
-  const std::string_view keys[] = {"Dir", "Mask", "Case", "Multi", "FinSinText", "RepSinText"};
-  const auto findLines = listEntries(textLines(host.memoFindText()));
-  const auto replaceLines = listEntries(textLines(host.memoReplaceText()));
-  const std::string bounds = rectText(host.bounds());
-
+  // or the new ones, never a mix of the two. A value without one leaves the
+  // stored one as it is.
   const bool written = platform::PrivateProfile(path_).update([&](std::string& contents) {
-    for (std::size_t i = 0; i < std::size(keys); ++i)
-      if (!platform::profile::setValue(contents, kOption, keys[i], values[i])) return false;
-    if (!platform::profile::replaceSection(contents, kFindLines, findLines)) return false;
-    if (!platform::profile::replaceSection(contents, kReplaceLines, replaceLines)) return false;
-    // A maximized window keeps the bounds stored before it was maximized.
-    return maximized || platform::profile::setValue(contents, kOption, "PosSize", bounds);
+    const auto set = [&](std::string_view key, std::string_view value) {
+      return platform::profile::setValue(contents, kOption, key, value);
+    };
+    const auto list = [&](std::string_view section, const std::optional<std::string>& text) {
+      return !text || platform::profile::replaceSection(contents, section, listEntries(textLines(*text)));
+    };
+    return (!settings.folder || set("Dir", *settings.folder)) && set("Mask", settings.maskText) &&
+           set("Case", flagText(settings.caseChecked)) && set("Multi", flagText(settings.multilineChecked)) &&
+           set("FinSinText", settings.editFindText) && set("RepSinText", settings.editReplaceText) &&
+           list(kFindLines, settings.memoFindText) && list(kReplaceLines, settings.memoReplaceText) &&
+           (!settings.bounds || set("PosSize", rectText(*settings.bounds)));
   });
   if (!written) throw WriteError(path_);
 }

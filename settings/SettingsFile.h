@@ -1,8 +1,8 @@
 #pragma once
-// The settings file Parloven.ini: read into the main window when it is
-// created, written from it when it closes.
+// The settings file Parloven.ini: read when the main window is created,
+// written when it closes.
 
-#include "settings/SettingsHost.h"
+#include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
 #include <stdexcept>
@@ -24,11 +24,14 @@ public:
   const std::string& path() const { return path_; }
   bool createsFolder() const { return createFolder_; }
 
-  // Applies the stored values to the window, in order; missing values give the defaults.
-  void load(SettingsHost& host) const;
-  // Writes the window's values, in order. Throws WriteError; the values after
-  // the one that failed are not written.
-  void save(const SettingsHost& host) const;
+  // The stored values, read by the file's rules: missing or unreadable ones
+  // give the defaults, or no value where the rules leave the window's control
+  // as it is. A missing or unreadable file is no error.
+  Settings load() const;
+  // Writes every value that settings holds, all of them or none: throws
+  // WriteError when the file (or its folder) cannot be written, and the file
+  // then stays as it was.
+  void save(const Settings& settings) const;
 
 private:
   std::string path_;

@@ -4,7 +4,7 @@
 // a list section. Pure functions.
 
 #include "platform/PrivateProfile.h"
-#include "settings/SettingsHost.h"
+#include "settings/Settings.h"
 
 #include <cstdint>
 #include <optional>

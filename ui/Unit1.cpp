@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ParlovenVersion.h"
+#include "platform/IoError.h"
 #include "run/RunCommands.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
@@ -249,7 +250,7 @@ void TForm1::FormCreate() {
   // 2. The settings. Should they fail, the window still gets the rest of its
   //    creation, so that it works with what it has.
   try {
-    settingsFile_.load(*this);
+    applySettings(settingsFile_.load());
   } catch (...) {
     ui::showError(std::current_exception());
   }
@@ -302,9 +303,9 @@ void TForm1::DLBoxChange() {
 
 void TForm1::Edit_MaskChange() { FLBox->setMask(Edit_Mask->text()); }
 
-void TForm1::But_AllClick() { run::runAllFiles(*this); }
+void TForm1::But_AllClick() { run::runAllFiles(*this, *textBuffer_); }
 
-void TForm1::But_OneClick() { run::runSelectedFile(*this); }
+void TForm1::But_OneClick() { run::runSelectedFile(*this, *textBuffer_); }
 
 void TForm1::But_HelpClick() {
   if (help_)
@@ -317,7 +318,7 @@ void TForm1::FormClose() {
   // A settings file that cannot be written is reported once; the window
   // closes all the same, so the user is never kept from leaving.
   try {
-    settingsFile_.save(*this);
+    settingsFile_.save(currentSettings());
   } catch (...) {
     ui::showError(std::current_exception());
   }
@@ -374,8 +375,6 @@ std::string TForm1::editReplaceText() const { return ui::fieldText(Edit_Replace-
 std::string TForm1::memoFindText() const { return ui::fieldText(Memo_Find->text()); }
 std::string TForm1::memoReplaceText() const { return ui::fieldText(Memo_Replace->text()); }
 std::string TForm1::maskText() const { return ui::fieldText(Edit_Mask->text()); }
-bool TForm1::caseSensitive() const { return CBox_Case->isChecked(); }
-bool TForm1::multiline() const { return CBox_Multiline->isChecked(); }
 
 void TForm1::setEditFindText(const std::string& text) { Edit_Find->setText(ui::fromCp1251(text)); }
 void TForm1::setEditReplaceText(const std::string& text) { Edit_Replace->setText(ui::fromCp1251(text)); }
@@ -422,12 +421,6 @@ void TForm1::setBusy(bool busy) {
 
 void TForm1::repaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-engine::TextBuffer& TForm1::textBuffer() {
-  if (!textBuffer_)
-    textBuffer_ = std::make_unique<engine::TextBuffer>();
-  return *textBuffer_;
-}
-
 // Bounds: outer size = client size + the frame.
 
 settings::Rect TForm1::bounds() const {
@@ -450,4 +443,45 @@ void TForm1::setBounds(const settings::Rect& rect) {
          static_cast<int>(std::clamp<qint64>(height, minimumHeight(), std::max(minimumHeight(), most.height()))));
 }
 
-bool TForm1::isMaximized() const { return QWidget::isMaximized(); }
+// The settings.
+
+settings::Settings TForm1::currentSettings() const {
+  settings::Settings s;
+  s.folder = folder();
+  s.maskText = maskText();
+  s.caseChecked = caseChecked();
+  s.multilineChecked = multilineChecked();
+  s.editFindText = editFindText();
+  s.editReplaceText = editReplaceText();
+  s.memoFindText = memoFindText();
+  s.memoReplaceText = memoReplaceText();
+  // A maximized window leaves the stored bounds as they are.
+  if (isMaximized())
+    s.bounds.reset();
+  else
+    s.bounds = bounds();
+  return s;
+}
+
+void TForm1::applySettings(const settings::Settings& s) {
+  if (s.folder) {
+    try {
+      setFolder(*s.folder);
+    } catch (const platform::IoError&) {
+      // A folder that exists but cannot be entered counts as missing: the
+      // start-up folder stays and the rest of the settings still apply.
+    }
+  }
+  setMaskText(s.maskText);
+  setCaseChecked(s.caseChecked);
+  // The mode switch runs here, on the one-line texts the window had before.
+  setMultilineChecked(s.multilineChecked);
+  setEditFindText(s.editFindText);
+  setEditReplaceText(s.editReplaceText);
+  if (s.memoFindText)
+    setMemoFindText(*s.memoFindText);
+  if (s.memoReplaceText)
+    setMemoReplaceText(*s.memoReplaceText);
+  if (s.bounds)
+    setBounds(*s.bounds);
+}

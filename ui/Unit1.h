@@ -5,7 +5,6 @@
 #include "engine/TextBuffer.h"
 #include "run/RunHost.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsHost.h"
 #include "ui/Anchors.h"
 
 #include <QWidget>
@@ -28,7 +27,7 @@ class LimitedLineEdit;
 class Memo;
 } // namespace ui
 
-class TForm1 : public QWidget, public run::RunHost, public settings::SettingsHost {
+class TForm1 : public QWidget, public run::RunHost {
   Q_OBJECT
 public:
   // The client size the window was designed for, and the outer size
@@ -86,7 +85,7 @@ public:
   void But_HelpClick();
   void But_CancelClick();
 
-  // run::RunHost and settings::SettingsHost.
+  // run::RunHost.
   int fileCount() const override;
   int selectedIndex() const override;
   void setSelectedIndex(int index) override;
@@ -99,29 +98,36 @@ public:
   std::string memoFindText() const override;
   std::string memoReplaceText() const override;
   std::string maskText() const override;
-  bool caseSensitive() const override;
-  bool multiline() const override;
+  bool caseChecked() const override;
+  bool multilineChecked() const override;
   void showInformation(std::string_view text) override;
   run::Answer askQuestion(std::string_view text) override;
   void setControlsEnabled(bool enabled) override;
   void setBusy(bool busy) override;
   void repaintNow() override;
-  engine::TextBuffer& textBuffer() override;
 
-  std::string folder() const override;
-  void setFolder(const std::string& path) override;
-  void setMaskText(const std::string& mask) override;
-  bool caseChecked() const override;
-  void setCaseChecked(bool checked) override;
-  bool multilineChecked() const override;
-  void setMultilineChecked(bool checked) override;
-  void setEditFindText(const std::string& text) override;
-  void setEditReplaceText(const std::string& text) override;
-  void setMemoFindText(const std::string& text) override;
-  void setMemoReplaceText(const std::string& text) override;
-  settings::Rect bounds() const override;
-  void setBounds(const settings::Rect& rect) override;
-  bool isMaximized() const override;
+  // The other control values the settings keep. Texts are Windows-1251
+  // bytes, memo texts have their lines joined by CR LF; the folder is the
+  // file system's own bytes.
+  std::string folder() const;
+  // Makes path the folder list's folder (re-reads the list, sets the count
+  // label). May throw platform::IoError.
+  void setFolder(const std::string& path);
+  void setMaskText(const std::string& mask);  // kept whole, even past 8 characters
+  void setCaseChecked(bool checked);
+  void setMultilineChecked(bool checked);     // runs the mode switch when the state changes
+  void setEditFindText(const std::string& text);
+  void setEditReplaceText(const std::string& text);
+  void setMemoFindText(const std::string& text);
+  void setMemoReplaceText(const std::string& text);
+  // Outer bounds (right = left + width, bottom = top + height). Setting them
+  // keeps the minimum size.
+  settings::Rect bounds() const;
+  void setBounds(const settings::Rect& rect);
+  // The settings as the controls hold them, and the loaded settings put
+  // into the controls in the order loading sets them.
+  settings::Settings currentSettings() const;
+  void applySettings(const settings::Settings& settings);
 
   // True once FormCreate has created the text buffer.
   bool hasTextBuffer() const { return textBuffer_ != nullptr; }
@@ -142,7 +148,7 @@ private:
   void FormClose();
 
   settings::SettingsFile settingsFile_;
-  std::unique_ptr<engine::TextBuffer> textBuffer_;
+  std::unique_ptr<engine::TextBuffer> textBuffer_;  // made by FormCreate, handed to every run
   ui::Anchors anchors_;
   TForm2* help_ = nullptr;
   bool running_ = false;

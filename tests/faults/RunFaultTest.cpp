@@ -3,6 +3,7 @@
 // nothing it was not asked to, and the window is usable afterwards.
 
 #include "engine/Errors.h"
+#include "engine/TextBuffer.h"
 #include "run/RunCommands.h"
 #include "tests/faults/FaultSupport.h"
 
@@ -52,6 +53,7 @@ TEST_P(FileChangedBeforeItsTurn, EndsTheRunThereAndTouchesNothingAfterIt) {
   fs::last_write_time(dir.at("c.txt"), cStamp);
 
   ListingHost host(dir.path());
+  engine::TextBuffer buffer;
   oneLineTexts(host);
   host.refreshFileList();
   ASSERT_THAT(host.names, ElementsAre("a.txt", "b.txt", "c.txt"));
@@ -60,7 +62,7 @@ TEST_P(FileChangedBeforeItsTurn, EndsTheRunThereAndTouchesNothingAfterIt) {
   };
 
   try {
-    run::runAllFiles(host);
+    run::runAllFiles(host, buffer);
     FAIL() << "the run reported nothing";
   } catch (const engine::FileOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.at("b.txt"));
@@ -110,6 +112,7 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   writeBytes(folder + "/a.txt", "foo\r\n");
   writeBytes(folder + "/b.txt", "foo\r\n");
   ListingHost host(folder);
+  engine::TextBuffer buffer;
   oneLineTexts(host);
   host.refreshFileList();
   ASSERT_THAT(host.names, ElementsAre("a.txt", "b.txt"));
@@ -118,7 +121,7 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   if (GetParam().replacedByAFile) writeBytes(folder, "not a folder\r\n");
 
   try {
-    run::runAllFiles(host);
+    run::runAllFiles(host, buffer);
     FAIL() << "the run reported nothing";
   } catch (const engine::FileOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + folder + "/a.txt");
@@ -130,7 +133,7 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
 
   // The selected-file command finds no file there and says so.
   host.selected = 1;
-  run::runSelectedFile(host);
+  run::runSelectedFile(host, buffer);
   ASSERT_FALSE(host.prompts.empty());
   EXPECT_FALSE(host.prompts.back().question);
 
@@ -150,7 +153,7 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   writeBytes(folder + "/c.txt", "foo\r\n");
   host.refreshFileList();
   EXPECT_THAT(host.names, ElementsAre("c.txt"));
-  run::runAllFiles(host);
+  run::runAllFiles(host, buffer);
   EXPECT_EQ(readBytes(folder + "/c.txt"), "foo!\r\n");
 }
 
@@ -174,6 +177,7 @@ TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
   for (const std::string& name : decoys) writeBytes(dir.at(name), "foo\r\n");
 
   ListingHost host(dir.path());
+  engine::TextBuffer buffer;
   oneLineTexts(host);
   host.refreshFileList();
   std::vector<std::string> listed = kOddNames;
@@ -189,7 +193,7 @@ TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
     const auto it = std::find(host.names.begin(), host.names.end(), name);
     ASSERT_NE(it, host.names.end());
     host.selected = static_cast<int>(it - host.names.begin());
-    run::runSelectedFile(host);
+    run::runSelectedFile(host, buffer);
     EXPECT_EQ(host.names[static_cast<std::size_t>(host.selected)], name);
     expected[name] = "foo!\r\n";
     for (const auto& [file, bytes] : expected) EXPECT_EQ(readBytes(dir.at(file)), bytes) << "after " << name;
@@ -197,7 +201,7 @@ TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
   EXPECT_TRUE(host.prompts.empty());
 
   // The all-files command: every listed file exactly once more.
-  run::runAllFiles(host);
+  run::runAllFiles(host, buffer);
   for (const std::string& name : kOddNames) EXPECT_EQ(readBytes(dir.at(name)), "foo!!\r\n");
   for (const char* name : {"break.txt", "bad??.txt", "rf.txt", "star.txt"})
     EXPECT_EQ(readBytes(dir.at(name)), "foo!\r\n");
@@ -219,10 +223,11 @@ TEST(RunFaults, ALinkToAFileElsewhereIsRewrittenThroughTheLink) {
   ASSERT_EQ(::stat((there + "/target.txt").c_str(), &before), 0);
 
   ListingHost host(here);
+  engine::TextBuffer buffer;
   oneLineTexts(host);
   host.refreshFileList();
   ASSERT_THAT(host.names, ElementsAre("link.txt", "own.txt"));
-  run::runAllFiles(host);
+  run::runAllFiles(host, buffer);
 
   EXPECT_EQ(readBytes(there + "/target.txt"), "foo!\r\n");
   EXPECT_EQ(readBytes(here + "/own.txt"), "foo!\r\n");
@@ -250,11 +255,12 @@ TEST(RunFaults, DiskFullDuringTheRunKeepsTheFileBeingWrittenWhole) {
   const int code = faults::exitCodeOfChild([&] {
     faults::limitFileSize(4096);  // a.txt grows to 1502 bytes, b.txt would need 4522
     ListingHost host(dir.path());
+    engine::TextBuffer buffer;
     host.editFind = "foo";
     host.editReplace = longText;
     host.refreshFileList();
     try {
-      run::runAllFiles(host);
+      run::runAllFiles(host, buffer);
       return 10;
     } catch (const engine::StreamWriteError& e) {
       if (std::string(e.what()) != "Stream write error") return 11;

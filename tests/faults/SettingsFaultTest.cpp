@@ -19,52 +19,23 @@ using settings::Rect;
 using settings::SettingsFile;
 
 // Everything the settings file keeps, in the order a save writes it.
-struct Values {
-  std::string folder, mask;
-  bool caseOn = false, multiOn = false;
-  std::string editFind, editReplace, memoFind, memoReplace;
-  Rect bounds{};
-  bool operator==(const Values&) const = default;
-};
+using Values = settings::Settings;
 constexpr int kFields = 9;
-
-// The main window as the settings see it: plain values.
-struct Window : settings::SettingsHost {
-  Values v;
-  std::string folder() const override { return v.folder; }
-  void setFolder(const std::string& path) override { v.folder = path; }
-  std::string maskText() const override { return v.mask; }
-  void setMaskText(const std::string& m) override { v.mask = m; }
-  bool caseChecked() const override { return v.caseOn; }
-  void setCaseChecked(bool on) override { v.caseOn = on; }
-  bool multilineChecked() const override { return v.multiOn; }
-  void setMultilineChecked(bool on) override { v.multiOn = on; }
-  std::string editFindText() const override { return v.editFind; }
-  void setEditFindText(const std::string& t) override { v.editFind = t; }
-  std::string editReplaceText() const override { return v.editReplace; }
-  void setEditReplaceText(const std::string& t) override { v.editReplace = t; }
-  std::string memoFindText() const override { return v.memoFind; }
-  void setMemoFindText(const std::string& t) override { v.memoFind = t; }
-  std::string memoReplaceText() const override { return v.memoReplace; }
-  void setMemoReplaceText(const std::string& t) override { v.memoReplace = t; }
-  Rect bounds() const override { return v.bounds; }
-  void setBounds(const Rect& r) override { v.bounds = r; }
-  bool isMaximized() const override { return false; }
-};
 
 // Which of the values' fields equal those of a, one flag per field in save order.
 std::array<bool, kFields> sameFields(const Values& x, const Values& a) {
-  return {x.folder == a.folder,     x.mask == a.mask,           x.caseOn == a.caseOn,
-          x.multiOn == a.multiOn,   x.editFind == a.editFind,   x.editReplace == a.editReplace,
-          x.memoFind == a.memoFind, x.memoReplace == a.memoReplace, x.bounds == a.bounds};
+  return {x.folder == a.folder,
+          x.maskText == a.maskText,
+          x.caseChecked == a.caseChecked,
+          x.multilineChecked == a.multilineChecked,
+          x.editFindText == a.editFindText,
+          x.editReplaceText == a.editReplaceText,
+          x.memoFindText == a.memoFindText,
+          x.memoReplaceText == a.memoReplaceText,
+          x.bounds == a.bounds};
 }
 
-Values loadValues(const std::string& path) {
-  Window window;
-  window.v.mask = "<not loaded>";
-  SettingsFile(path).load(window);
-  return window.v;
-}
+Values loadValues(const std::string& path) { return SettingsFile(path).load(); }
 
 // Two full sets of settings that differ in every value. The folders exist,
 // so that loading takes them; the texts are long, so that a save makes the
@@ -82,11 +53,7 @@ struct TwoSettings {
               std::string(600, 'm') + "\r\n" + std::string(600, 'n') + "\r\n", std::string(500, 'z') + "\r\n",
               Rect{-10, 20, 1910, 1060}};
   }
-  void save(const Values& values) const {
-    Window window;
-    window.v = values;
-    SettingsFile(path).save(window);
-  }
+  void save(const Values& values) const { SettingsFile(path).save(values); }
 };
 
 // A save that meets a full disk stops with "Unable to write to <file>"; the

@@ -3,7 +3,6 @@
 // control texts set by the test, questions answered from a script, and a log
 // of everything the run commands did to the window.
 
-#include "engine/TextBuffer.h"
 #include "platform/IoError.h"
 #include "run/RunHost.h"
 
@@ -46,7 +45,6 @@ public:
   std::vector<std::string> log;  // "controls off", "busy on", "select 1", "repaint", "refresh", ...
   bool controlsEnabled = true;
   bool busy = false;
-  engine::TextBuffer buffer;
 
   int count(std::string_view event) const {
     return static_cast<int>(std::count(log.begin(), log.end(), event));
@@ -92,8 +90,8 @@ public:
   std::string memoFindText() const override { return memoFind; }
   std::string memoReplaceText() const override { return memoReplace; }
   std::string maskText() const override { return mask; }
-  bool caseSensitive() const override { return caseOn; }
-  bool multiline() const override { return multiOn; }
+  bool caseChecked() const override { return caseOn; }
+  bool multilineChecked() const override { return multiOn; }
 
   void showInformation(std::string_view text) override {
     log.push_back("information");
@@ -124,8 +122,6 @@ public:
     if (onRepaint)
       onRepaint(*this);
   }
-
-  engine::TextBuffer& textBuffer() override { return buffer; }
 
 private:
   static bool equalIgnoringCase(std::string_view a, std::string_view b) {

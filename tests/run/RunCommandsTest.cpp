@@ -1,6 +1,7 @@
 #include "run/RunCommands.h"
 
 #include "engine/Errors.h"
+#include "engine/TextBuffer.h"
 #include "platform/CodePage1251.h"
 #include "platform/IoError.h"
 #include "tests/run/FakeRunHost.h"
@@ -70,6 +71,7 @@ protected:
   }
 
   fs::path dir_;
+  engine::TextBuffer buffer;  // the program's one text buffer
 };
 
 const std::string kChooseFile = platform::utf8ToCp1251("Выберите файл для замены текста.").value();
@@ -84,7 +86,7 @@ TEST_F(RunCommands, AllFilesWalksTheListAndLeavesNothingSelected) {
   auto h = host({"a.txt", "b.txt", "c.txt"});
   h.selected = 2;
 
-  run::runAllFiles(h);
+  run::runAllFiles(h, buffer);
 
   EXPECT_EQ(read("a.txt"), "one bar\r\n");
   EXPECT_EQ(read("b.txt"), "bar\r\nbar\r\n");
@@ -108,7 +110,7 @@ TEST_F(RunCommands, AllFilesStopsAtAReadOnlyFileThenRestoresTheWindowAndRethrows
   auto h = host({"a.txt", "b.txt", "c.txt"});
 
   try {
-    run::runAllFiles(h);
+    run::runAllFiles(h, buffer);
     FAIL() << "the job error was swallowed";
   } catch (const engine::FileCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file " + path("b.txt"));
@@ -130,7 +132,7 @@ TEST_F(RunCommands, AllFilesProcessesAFileListedTwiceTwice) {
   h.editFind = "x";
   h.editReplace = "xx";
 
-  run::runAllFiles(h);
+  run::runAllFiles(h, buffer);
 
   EXPECT_EQ(read("a.txt"), "xxxx\r\n");
 }
@@ -142,7 +144,7 @@ TEST_F(RunCommands, AllFilesReadsTheControlsAnewForEveryFile) {
   h.editReplace = "one";
   h.onRepaint = [](FakeRunHost& self) { self.editReplace = "two"; };
 
-  run::runAllFiles(h);
+  run::runAllFiles(h, buffer);
 
   EXPECT_EQ(read("a.txt"), "one\r\n");
   EXPECT_EQ(read("b.txt"), "two\r\n");
@@ -154,7 +156,7 @@ TEST_F(RunCommands, AllFilesDoesNothingWhenCheckRefuses) {
   auto h = host({"a.txt", "win.ini"});
   h.answers = {Answer::No};
 
-  run::runAllFiles(h);
+  run::runAllFiles(h, buffer);
 
   EXPECT_EQ(read("a.txt"), "foo\r\n");
   EXPECT_EQ(read("win.ini"), "foo\r\n");
@@ -166,7 +168,7 @@ TEST_F(RunCommands, AllFilesRefreshErrorPropagatesAfterACleanRun) {
   auto h = host({"a.txt"});
   h.refreshFails = true;
 
-  EXPECT_THROW(run::runAllFiles(h), platform::IoError);
+  EXPECT_THROW(run::runAllFiles(h, buffer), platform::IoError);
   EXPECT_EQ(read("a.txt"), "bar\r\n");
   EXPECT_TRUE(h.controlsEnabled);
   EXPECT_FALSE(h.busy);
@@ -179,7 +181,7 @@ TEST_F(RunCommands, AllFilesJobErrorWinsOverARefreshError) {
   h.refreshFails = true;
 
   try {
-    run::runAllFiles(h);
+    run::runAllFiles(h, buffer);
     FAIL() << "no error";
   } catch (const engine::FileCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file " + path("a.txt"));
@@ -194,7 +196,7 @@ TEST_F(RunCommands, AllFilesMissingFileEndsTheRunWithCannotOpen) {
   auto h = host({"a.txt", "b.txt"});  // a.txt vanished after the list was read
 
   try {
-    run::runAllFiles(h);
+    run::runAllFiles(h, buffer);
     FAIL() << "no error";
   } catch (const engine::FileOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + path("a.txt"));
@@ -213,7 +215,7 @@ TEST_F(RunCommands, SelectedFileRunsTheJobAndSelectsTheSamePositionAgain) {
   auto h = host({"a.txt", "b.txt", "c.txt"});
   h.selected = 1;
 
-  run::runSelectedFile(h);
+  run::runSelectedFile(h, buffer);
 
   EXPECT_EQ(read("a.txt"), "foo\r\n");
   EXPECT_EQ(read("b.txt"), "bar\r\n");
@@ -243,7 +245,7 @@ TEST_F(RunCommands, SelectedFileAsksForAFileBeforeAnyCheck) {
     h.mask = "*.*";
     h.selected = c.selected;
 
-    run::runSelectedFile(h);
+    run::runSelectedFile(h, buffer);
 
     EXPECT_EQ(h.prompts, (std::vector<FakeRunHost::Prompt>{{false, kChooseFile}}));
     EXPECT_EQ(h.log, (Log{"information"}));
@@ -258,7 +260,7 @@ TEST_F(RunCommands, SelectedFileChecksAfterTheFileIsThere) {
   h.selected = 0;
   h.answers = {Answer::No};
 
-  run::runSelectedFile(h);
+  run::runSelectedFile(h, buffer);
 
   EXPECT_EQ(h.log, (Log{"question"}));
   EXPECT_EQ(read("a.txt"), "foo\r\n");
@@ -273,7 +275,7 @@ TEST_F(RunCommands, SelectedFileJobErrorLeavesTheListAlone) {
   h.selected = 1;
 
   try {
-    run::runSelectedFile(h);
+    run::runSelectedFile(h, buffer);
     FAIL() << "no error";
   } catch (const engine::FileCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file " + path("b.txt"));
@@ -310,7 +312,7 @@ TEST_F(RunCommands, JobTakesTheTextsOfTheCurrentModeAndTheCaseOption) {
     h.memoFind = c.memoFind;
     h.memoReplace = c.memoReplace;
 
-    run::runSelectedFile(h);
+    run::runSelectedFile(h, buffer);
 
     EXPECT_EQ(read("f.txt"), c.after);
     EXPECT_TRUE(h.prompts.empty());

@@ -1,25 +1,24 @@
 #include "settings/SettingsFile.h"
 
-#include "platform/IoError.h"
-#include "tests/settings/FakeSettingsHost.h"
 #include "tests/settings/TempFolder.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 using settings::Rect;
+using settings::Settings;
 using settings::SettingsFile;
-using testing::ElementsAre;
 using testing_support::readFile;
 using testing_support::TempFolder;
 using testing_support::writeFile;
-
-using FakeHost = testing_support::FakeSettingsHost;
 
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -29,21 +28,21 @@ protected:
 };
 
 TEST_F(SettingsFileTest, WithoutAFileTheDefaultsApply) {
-  FakeHost host;
-  file.load(host);
-  EXPECT_THAT(host.calls, ElementsAre("setMaskText", "setCaseChecked", "setMultilineChecked", "setEditFindText",
-                                      "setEditReplaceText", "setBounds"));
-  EXPECT_EQ(host.folderPath, "/start");
-  EXPECT_EQ(host.mask, "*.*");
-  EXPECT_FALSE(host.caseOn);
-  EXPECT_FALSE(host.multiOn);
-  EXPECT_EQ(host.editFind, "");
-  EXPECT_EQ(host.editReplace, "");
-  EXPECT_EQ(host.rect, (Rect{200, 200, 800, 600}));
+  const Settings loaded = file.load();
+  EXPECT_EQ(loaded.folder, std::nullopt);
+  EXPECT_EQ(loaded.maskText, "*.*");
+  EXPECT_FALSE(loaded.caseChecked);
+  EXPECT_FALSE(loaded.multilineChecked);
+  EXPECT_EQ(loaded.editFindText, "");
+  EXPECT_EQ(loaded.editReplaceText, "");
+  EXPECT_EQ(loaded.memoFindText, std::nullopt);
+  EXPECT_EQ(loaded.memoReplaceText, std::nullopt);
+  EXPECT_EQ(loaded.bounds, (Rect{200, 200, 800, 600}));
+  EXPECT_EQ(loaded, Settings{});
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(SettingsFileTest, LoadsEverythingInOrder) {
+TEST_F(SettingsFileTest, LoadsEveryValue) {
   const std::string dir = folder.file("texts");
   std::filesystem::create_directory(dir);
   writeFile(path, "[Option]\r\nDir=" + dir +
@@ -51,82 +50,79 @@ TEST_F(SettingsFileTest, LoadsEverythingInOrder) {
                       "PosSize=(10, 20, 630, 340}\r\n"
                       "[FinMulText]\r\nCount=3\r\nItem0=\xEA\xEE\r\nItem2=two\r\n"
                       "[RepMulText]\r\nCount=1\r\nItem0=\xFF\xFF\r\n");
-  FakeHost host;
-  file.load(host);
-  EXPECT_THAT(host.calls, ElementsAre("setFolder", "setMaskText", "setCaseChecked", "setMultilineChecked",
-                                      "setEditFindText", "setEditReplaceText", "setMemoFindText",
-                                      "setMemoReplaceText", "setBounds"));
-  EXPECT_EQ(host.folderPath, dir);
-  EXPECT_EQ(host.mask, "*.txt;*.htm");  // longer than 8 characters, kept whole
-  EXPECT_TRUE(host.caseOn);
-  EXPECT_TRUE(host.multiOn);
-  EXPECT_EQ(host.editFind, "\xEA\xEE\xF2");
-  EXPECT_EQ(host.editReplace, "abc");
-  EXPECT_EQ(host.memoFind, "\xEA\xEE\r\ntwo\r\n");  // Count 3, two items present
-  EXPECT_EQ(host.memoReplace, "");                  // a line of two bytes 255 does not come back
-  EXPECT_EQ(host.rect, (Rect{10, 20, 630, 340}));
+  const Settings loaded = file.load();
+  EXPECT_EQ(loaded.folder, dir);
+  EXPECT_EQ(loaded.maskText, "*.txt;*.htm");  // longer than 8 characters, kept whole
+  EXPECT_TRUE(loaded.caseChecked);
+  EXPECT_TRUE(loaded.multilineChecked);
+  EXPECT_EQ(loaded.editFindText, "\xEA\xEE\xF2");
+  EXPECT_EQ(loaded.editReplaceText, "abc");
+  EXPECT_EQ(loaded.memoFindText, "\xEA\xEE\r\ntwo\r\n");  // Count 3, two items present
+  EXPECT_EQ(loaded.memoReplaceText, "");                  // a line of two bytes 255 does not come back
+  EXPECT_EQ(loaded.bounds, (Rect{10, 20, 630, 340}));
 }
 
-TEST_F(SettingsFileTest, MissingListSectionsAndFolderLeaveTheWindowAsItIs) {
-  writeFile(path, "[Option]\r\nDir=" + folder.file("gone") + "\r\nMulti=1\r\nFinSinText=one\r\nPosSize=[5,6]\r\n"
-                  "[RepMulText]\r\nItem0=no count\r\n");
-  FakeHost host;
-  host.editReplace = "kept";
-  file.load(host);
-  EXPECT_EQ(host.folderPath, "/start");
-  // The mode switch ran while the one-line fields were still as before loading.
-  EXPECT_EQ(host.memoFind, "");
-  EXPECT_EQ(host.memoReplace, "kept");
-  EXPECT_EQ(host.editFind, "one");
-  EXPECT_EQ(host.rect, (Rect{5, 200, 800, 600}));  // [5,6]: Left 5, the rest default
-}
-
-TEST_F(SettingsFileTest, SmallStoredBoundsAreRaisedByTheWindow) {
-  writeFile(path, "[Option]\r\nPosSize=(10, 20, 30, 40)\r\n");
-  FakeHost host;
-  file.load(host);
-  EXPECT_EQ(host.rect, (Rect{10, 20, 610, 300}));
-}
-
-TEST_F(SettingsFileTest, AFolderThatCannotBeEnteredCountsAsMissing) {
-  writeFile(path, "[Option]\r\nDir=" + folder.path() + "\r\nMask=*.c\r\nCase=1\r\n");
-  FakeHost host;
-  host.folderThrows = true;
-  EXPECT_NO_THROW(file.load(host));
-  EXPECT_EQ(host.folderPath, "/start");
-  EXPECT_EQ(host.mask, "*.c");
-  EXPECT_TRUE(host.caseOn);
-  EXPECT_EQ(host.calls.back(), "setBounds");  // the rest of the loading ran
-}
-
-TEST_F(SettingsFileTest, ADirThroughAFileIsNeverEntered) {
+// What a rule leaves alone has no value: the window's control keeps what it holds.
+TEST_F(SettingsFileTest, WhatTheRulesLeaveAloneHasNoValue) {
   writeFile(folder.file("plain"), "x");
-  writeFile(path, "[Option]\r\nDir=" + folder.file("plain/sub") + "\r\n");
-  FakeHost host;
-  file.load(host);
-  EXPECT_EQ(host.calls.front(), "setMaskText");
-  EXPECT_EQ(host.folderPath, "/start");
+  struct Case {
+    const char* what;
+    std::string contents;
+    std::optional<std::string> folder, memoFind, memoReplace;
+  };
+  const Case cases[] = {
+      {"a folder that is gone, a list without Count",
+       "[Option]\r\nDir=" + folder.file("gone") + "\r\n[RepMulText]\r\nItem0=no count\r\n", {}, {}, {}},
+      {"a Dir through a file is never a folder",
+       "[Option]\r\nDir=" + folder.file("plain/sub") + "\r\n", {}, {}, {}},
+      {"an empty Dir, a negative Count",
+       "[Option]\r\nDir=\r\n[FinMulText]\r\nCount=-1\r\nItem0=x\r\n", {}, {}, {}},
+      {"an unreadable Count is missing too, Count 0 is an empty memo",
+       "[FinMulText]\r\nCount=two\r\nItem0=x\r\n[RepMulText]\r\nCount=0\r\n", {}, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(path, c.contents);
+    const Settings loaded = file.load();
+    EXPECT_EQ(loaded.folder, c.folder);
+    EXPECT_EQ(loaded.memoFindText, c.memoFind);
+    EXPECT_EQ(loaded.memoReplaceText, c.memoReplace);
+  }
+}
+
+TEST_F(SettingsFileTest, StoredBoundsAreReadByTheRectangleRule) {
+  struct Case {
+    std::string contents;
+    Rect bounds;
+  };
+  const Case cases[] = {
+      {"[Option]\r\nPosSize=(10, 20, 30, 40)\r\n", {10, 20, 30, 40}},  // the window raises the size
+      {"[Option]\r\nPosSize=[5,6]\r\n", {5, 200, 800, 600}},           // no comma after the 6
+      {"[Option]\r\nPosSize=[7]\r\n", {200, 200, 800, 600}},
+      {"[Option]\r\nPosSize=\r\n", {200, 200, 800, 600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contents);
+    writeFile(path, c.contents);
+    EXPECT_EQ(file.load().bounds, c.bounds);
+  }
 }
 
 TEST_F(SettingsFileTest, AHugeCountLoadsOnlyThePresentItems) {
   writeFile(path, "[FinMulText]\r\nCount=2147483647\r\nItem0=a\r\nItem7=b\r\n");
-  FakeHost host;
-  file.load(host);
-  EXPECT_EQ(host.memoFind, "a\r\nb\r\n");
+  EXPECT_EQ(file.load().memoFindText, "a\r\nb\r\n");
 }
 
 TEST_F(SettingsFileTest, SavesEveryValueInTheFileFormat) {
-  FakeHost host;
-  host.folderPath = "/data/\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82";  // the folder's own bytes
-  host.mask = "*.txt";
-  host.caseOn = true;
-  host.multiOn = false;
-  host.editFind = " abc ";
-  host.editReplace = "\xC0\xC1";
-  host.memoFind = "a\r\nb";
-  host.memoReplace = "";
-  host.rect = {-8, 10, 900, 700};
-  file.save(host);
+  file.save(Settings{.folder = "/data/\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82",  // the folder's own bytes
+                     .maskText = "*.txt",
+                     .caseChecked = true,
+                     .multilineChecked = false,
+                     .editFindText = " abc ",
+                     .editReplaceText = "\xC0\xC1",
+                     .memoFindText = "a\r\nb",
+                     .memoReplaceText = "",
+                     .bounds = Rect{-8, 10, 900, 700}});
   EXPECT_EQ(readFile(path),
             "[Option]\r\nDir=/data/\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82\r\nMask=*.txt\r\nCase=1\r\nMulti=0\r\n"
             "FinSinText= abc \r\nRepSinText=\xC0\xC1\r\nPosSize=[-8,10,900,700]\r\n"
@@ -135,35 +131,30 @@ TEST_F(SettingsFileTest, SavesEveryValueInTheFileFormat) {
 }
 
 TEST_F(SettingsFileTest, SavedValuesLoadBackWithTheReadingRules) {
-  FakeHost saved;
-  saved.folderPath = folder.path();
-  saved.mask = "*.*";
-  saved.multiOn = true;
-  saved.editFind = " abc ";
-  saved.editReplace = "'quoted'";
-  saved.memoFind = "a\r\nb";
-  saved.memoReplace = "";
-  saved.rect = {300, 250, 1000, 750};
+  const Settings saved{.folder = folder.path(),
+                       .maskText = "*.*",
+                       .multilineChecked = true,
+                       .editFindText = " abc ",
+                       .editReplaceText = "'quoted'",
+                       .memoFindText = "a\r\nb",
+                       .memoReplaceText = "",
+                       .bounds = Rect{300, 250, 1000, 750}};
   file.save(saved);
 
-  FakeHost loaded;
-  loaded.memoReplace = "old";
-  file.load(loaded);
-  EXPECT_EQ(loaded.folderPath, folder.path());
-  EXPECT_TRUE(loaded.multiOn);
-  EXPECT_EQ(loaded.editFind, "abc");
-  EXPECT_EQ(loaded.editReplace, "quoted");
-  EXPECT_EQ(loaded.memoFind, "a\r\nb\r\n");
-  EXPECT_EQ(loaded.memoReplace, "");  // saved empty as Count 0, loads empty
-  EXPECT_EQ(loaded.rect, saved.rect);
+  const Settings loaded = file.load();
+  EXPECT_EQ(loaded.folder, folder.path());
+  EXPECT_TRUE(loaded.multilineChecked);
+  EXPECT_EQ(loaded.editFindText, "abc");
+  EXPECT_EQ(loaded.editReplaceText, "quoted");
+  EXPECT_EQ(loaded.memoFindText, "a\r\nb\r\n");
+  EXPECT_EQ(loaded.memoReplaceText, "");  // saved empty as Count 0, loads empty
+  EXPECT_EQ(loaded.bounds, saved.bounds);
 }
 
 TEST_F(SettingsFileTest, SavingAgainReplacesTheListsAndKeepsOtherLines) {
   writeFile(path, "; my notes\r\n[Option]\r\nMask=*.c\r\nExtra=kept\r\n"
                   "[FinMulText]\r\nCount=4\r\nItem0=1\r\nItem1=2\r\nItem2=3\r\nItem3=4\r\n[Other]\r\nx=y\r\n");
-  FakeHost host;
-  host.memoFind = "only\r\n";
-  file.save(host);
+  file.save(Settings{.folder = "/start", .memoFindText = "only\r\n", .memoReplaceText = ""});
   const std::string after = readFile(path);
   EXPECT_EQ(after.substr(0, 12), "; my notes\r\n");
   EXPECT_NE(after.find("Extra=kept\r\n"), std::string::npos);
@@ -173,101 +164,72 @@ TEST_F(SettingsFileTest, SavingAgainReplacesTheListsAndKeepsOtherLines) {
   EXPECT_EQ(after.find("Mask=*.c"), std::string::npos);
 }
 
-TEST_F(SettingsFileTest, AMaximizedWindowKeepsTheStoredBounds) {
-  writeFile(path, "[Option]\r\nPosSize=[1,2,603,404]\r\n");
-  FakeHost host;
-  host.maximized = true;
-  host.rect = {0, 0, 1920, 1080};
-  file.save(host);
-  FakeHost loaded;
-  file.load(loaded);
-  EXPECT_EQ(loaded.rect, (Rect{1, 2, 603, 404}));
+// A maximized window saves no bounds; a value without a folder or a memo
+// text leaves those as stored, too.
+TEST_F(SettingsFileTest, ValuesLeftOutKeepWhatTheFileStores) {
+  writeFile(path, "[Option]\r\nDir=/kept\r\nPosSize=[1,2,603,404]\r\n[RepMulText]\r\nCount=1\r\nItem0=kept\r\n");
+  Settings maximized{.folder = std::nullopt, .maskText = "*.new", .memoFindText = "new", .bounds = std::nullopt};
+  file.save(maximized);
+  const std::string after = readFile(path);
+  EXPECT_NE(after.find("Dir=/kept\r\n"), std::string::npos);
+  EXPECT_NE(after.find("PosSize=[1,2,603,404]\r\n"), std::string::npos);
+  EXPECT_NE(after.find("[RepMulText]\r\nCount=1\r\nItem0=kept\r\n"), std::string::npos);
+  EXPECT_NE(after.find("Mask=*.new\r\n"), std::string::npos);
+  EXPECT_NE(after.find("[FinMulText]\r\nCount=1\r\nItem0=new\r\n"), std::string::npos);
+  EXPECT_EQ(file.load().bounds, (Rect{1, 2, 603, 404}));
 
   // Without a stored value, a maximized window leaves the default to loading.
   ::unlink(path.c_str());
-  file.save(host);
+  file.save(maximized);
   EXPECT_EQ(readFile(path).find("PosSize"), std::string::npos);
+  EXPECT_EQ(file.load().bounds, (Rect{200, 200, 800, 600}));
 }
 
-TEST_F(SettingsFileTest, AReadOnlyFileStopsTheSaveAndStaysAsItWas) {
-  const std::string old = "[Option]\r\nMask=*.c\r\n";
-  writeFile(path, old);
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  FakeHost host;
-  try {
-    file.save(host);
-    FAIL() << "no error";
-  } catch (const settings::WriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+// A file or folder we may not write stops the save with "Unable to write to
+// <file>" and writes nothing: an old file keeps every old value, a missing
+// one is not made, and no scratch file is left beside it.
+TEST_F(SettingsFileTest, AnUnwritableFileOrFolderStopsTheSaveAndWritesNothing) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> old;  // the file's contents before; none: no file
+    const char* readOnly;            // "file" or "folder"
+  };
+  const Case cases[] = {
+      {"a read-only file", "[Option]\r\nMask=*.old\r\nRepSinText=old\r\n", "file"},
+      {"a read-only folder with the file in it", "[Option]\r\nMask=*.old\r\nRepSinText=old\r\n", "folder"},
+      {"a read-only folder without the file", std::nullopt, "folder"},
+  };
+  const Settings changed{.folder = "/new", .maskText = "*.pas", .caseChecked = true, .multilineChecked = true,
+                         .editFindText = "f", .editReplaceText = "r", .memoFindText = "x",
+                         .memoReplaceText = "y", .bounds = Rect{1, 2, 3, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(path.c_str());
+    if (c.old) writeFile(path, *c.old);
+    const std::string locked = std::string(c.readOnly) == "file" ? path : folder.path();
+    ASSERT_EQ(::chmod(locked.c_str(), std::string(c.readOnly) == "file" ? 0444 : 0555), 0);
+    try {
+      file.save(changed);
+      ADD_FAILURE() << "no error";
+    } catch (const settings::WriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), std::string(c.readOnly) == "file" ? 0644 : 0755), 0);
+    if (c.old) {
+      EXPECT_EQ(readFile(path), *c.old);
+      EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Parloven.ini"}));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(path));
+      EXPECT_TRUE(folder.entries().empty());
+    }
   }
-  EXPECT_EQ(readFile(path), old);
-}
-
-TEST_F(SettingsFileTest, AReadOnlyFolderStopsTheSave) {
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-  FakeHost host;
-  EXPECT_THROW(
-      {
-        try {
-          file.save(host);
-        } catch (const settings::WriteError& e) {
-          EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
-          throw;
-        }
-      },
-      settings::WriteError);
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
-  EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_TRUE(folder.entries().empty());
-}
-
-// A host whose bounds(), read last, makes the file read-only during the save.
-struct FileLockingHost : FakeHost {
-  std::string lockPath;
-  Rect bounds() const override {
-    ::chmod(lockPath.c_str(), 0444);
-    return FakeHost::bounds();
-  }
-};
-
-TEST_F(SettingsFileTest, AFileMadeReadOnlyDuringTheSaveKeepsItsOldSettings) {
-  writeFile(path, "[Option]\r\nMask=*.old\r\n");
-  FileLockingHost host;
-  host.lockPath = path;
-  host.mask = "*.pas";
-  EXPECT_THROW(file.save(host), settings::WriteError);
-  EXPECT_EQ(readFile(path), "[Option]\r\nMask=*.old\r\n");
-}
-
-// A host whose memo text makes the folder read-only while the save runs:
-// the save fails as a whole and the file keeps its old settings.
-struct FolderLockingHost : FakeHost {
-  std::string lockFolder;
-  std::string memoFindText() const override {
-    ::chmod(lockFolder.c_str(), 0555);
-    return "x";
-  }
-};
-
-TEST_F(SettingsFileTest, AFailedSaveWritesNothing) {
-  writeFile(path, "[Option]\r\nRepSinText=old\r\n");
-  FolderLockingHost host;
-  host.lockFolder = folder.path();
-  host.editReplace = "r";
-  EXPECT_THROW(file.save(host), settings::WriteError);
-  ::chmod(folder.path().c_str(), 0755);
-  EXPECT_EQ(readFile(path), "[Option]\r\nRepSinText=old\r\n");
 }
 
 TEST_F(SettingsFileTest, ALineBreakInAOneLineValueKeepsTheFileIntact) {
-  FakeHost host;
-  host.editFind = "first\r\n[Option]\r\nMask=evil";
-  host.mask = "*.txt";
-  file.save(host);
-  FakeHost loaded;
-  file.load(loaded);
-  EXPECT_EQ(loaded.editFind, "first");
-  EXPECT_EQ(loaded.mask, "*.txt");
+  file.save(Settings{.folder = "/start", .maskText = "*.txt", .editFindText = "first\r\n[Option]\r\nMask=evil"});
+  const Settings loaded = file.load();
+  EXPECT_EQ(loaded.editFindText, "first");
+  EXPECT_EQ(loaded.maskText, "*.txt");
 }
 
 TEST(SettingsFilePath, LiesNextToTheExecutable) {

@@ -5,7 +5,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
 
-#include "tests/settings/FakeSettingsHost.h"
 #include "tests/settings/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +20,10 @@ namespace {
 
 using settings::chooseSettingsLocation;
 using settings::SettingsEnvironment;
+using settings::Settings;
 using settings::SettingsFile;
 using settings::SettingsLocation;
 using settings::SettingsPlace;
-using testing_support::FakeSettingsHost;
 using testing_support::readFile;
 using testing_support::TempFolder;
 using testing_support::writeFile;
@@ -132,13 +131,12 @@ TEST_F(InstalledCopy, SaveCreatesTheConfigurationFolderPrivateAndTheFileLoadsBac
   ASSERT_EQ(location.path, home + "/.config/Parloven/Parloven.ini");
   ASSERT_FALSE(std::filesystem::exists(home + "/.config"));
 
-  FakeSettingsHost saved;
-  saved.folderPath = temp.path();
-  saved.mask = "*.txt";
-  saved.caseOn = true;
-  saved.editFind = "old";
-  saved.memoFind = "a\r\nb";
-  SettingsFile(location).save(saved);
+  SettingsFile(location).save(Settings{.folder = temp.path(),
+                                       .maskText = "*.txt",
+                                       .caseChecked = true,
+                                       .editFindText = "old",
+                                       .memoFindText = "a\r\nb",
+                                       .memoReplaceText = ""});
 
   // The folders were made, private to the user; nothing went next to the program.
   for (const std::string& folder : {home + "/.config", home + "/.config/Parloven"}) {
@@ -150,13 +148,12 @@ TEST_F(InstalledCopy, SaveCreatesTheConfigurationFolderPrivateAndTheFileLoadsBac
   EXPECT_NE(readFile(location.path).find("Mask=*.txt"), std::string::npos);
 
   // The next start reads it from there.
-  FakeSettingsHost loaded;
-  SettingsFile(chooseSettingsLocation(env)).load(loaded);
-  EXPECT_EQ(loaded.folderPath, temp.path());
-  EXPECT_EQ(loaded.mask, "*.txt");
-  EXPECT_TRUE(loaded.caseOn);
-  EXPECT_EQ(loaded.editFind, "old");
-  EXPECT_EQ(loaded.memoFind, "a\r\nb\r\n");
+  const Settings loaded = SettingsFile(chooseSettingsLocation(env)).load();
+  EXPECT_EQ(loaded.folder, temp.path());
+  EXPECT_EQ(loaded.maskText, "*.txt");
+  EXPECT_TRUE(loaded.caseChecked);
+  EXPECT_EQ(loaded.editFindText, "old");
+  EXPECT_EQ(loaded.memoFindText, "a\r\nb\r\n");
 }
 
 TEST_F(InstalledCopy, AnExistingFileInTheConfigurationFolderIsReadAndRewrittenInPlace) {
@@ -167,13 +164,12 @@ TEST_F(InstalledCopy, AnExistingFileInTheConfigurationFolderIsReadAndRewrittenIn
 
   const SettingsLocation location = chooseSettingsLocation(env);
   ASSERT_EQ(location.path, temp.file("xdg/Parloven/Parloven.ini"));
-  FakeSettingsHost host;
-  SettingsFile(location).load(host);
-  EXPECT_EQ(host.mask, "*.pas");
-  EXPECT_TRUE(host.multiOn);
+  Settings settings = SettingsFile(location).load();
+  EXPECT_EQ(settings.maskText, "*.pas");
+  EXPECT_TRUE(settings.multilineChecked);
 
-  host.mask = "*.c";
-  SettingsFile(location).save(host);
+  settings.maskText = "*.c";
+  SettingsFile(location).save(settings);
   const std::string text = readFile(location.path);
   EXPECT_NE(text.find("Mask=*.c"), std::string::npos);
   EXPECT_NE(text.find("Keep=1"), std::string::npos);  // the rest of the file stays
@@ -189,9 +185,8 @@ TEST_F(InstalledCopy, AConfigurationFolderThatCannotBeMadeFailsAsAnUnwritableFil
   std::filesystem::remove(home);
   writeFile(home, "not a folder");
   const SettingsLocation location = chooseSettingsLocation(env);
-  FakeSettingsHost host;
   try {
-    SettingsFile(location).save(host);
+    SettingsFile(location).save(Settings{});
     FAIL() << "the save succeeded";
   } catch (const settings::WriteError& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + location.path);
@@ -201,8 +196,7 @@ TEST_F(InstalledCopy, AConfigurationFolderThatCannotBeMadeFailsAsAnUnwritableFil
 TEST(SettingsLocation, APlainPathIsUsedAsItIsAndItsMissingFolderIsNotMade) {
   TempFolder temp;
   const std::string path = temp.file("gone/Parloven.ini");
-  FakeSettingsHost host;
-  EXPECT_THROW(SettingsFile(path).save(host), settings::WriteError);
+  EXPECT_THROW(SettingsFile(path).save(Settings{}), settings::WriteError);
   EXPECT_FALSE(std::filesystem::exists(temp.file("gone")));
 }
 

@@ -181,10 +181,10 @@ TEST_F(FieldText, EveryByteComesBackFromEveryWayIn) {
     // A settings save and load.
     for (const Field& f : fields())
       f.set(text);
-    w().settingsFile().save(w());
+    w().settingsFile().save(w().currentSettings());
     for (const Field& f : fields())
       f.set("");
-    w().settingsFile().load(w());
+    w().applySettings(w().settingsFile().load());
     for (const Field& f : fields())
       EXPECT_EQ(f.bytes(), f.memo ? text + "\r\n" : text) << f.name << ", saved and loaded, " << hex(byte);
   }

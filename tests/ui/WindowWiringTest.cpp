@@ -18,6 +18,12 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,6 +108,122 @@ TEST(WindowSettings, HandEditedFilesLoadAsTheProfileRulesReadThem) {
     EXPECT_EQ(form.memoFindText(), c.memoFind) << c.what;
   }
   EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The loaded values go into the controls in order: the mode switch runs on
+// the still empty one-line fields, and only then do the texts arrive.
+TEST(WindowSettings, TheModeSwitchAtLoadingCopiesTheOneLineFieldsBeforeTheirTexts) {
+  uitest::ensureApplication();
+  TempDir dir;
+  const std::string ini = dir / "Parloven.ini";
+  writeFile(ini, "[Option]\r\nMulti=1\r\nFinSinText=one\r\nRepSinText=two\r\n"
+                 "[RepMulText]\r\nCount=1\r\nItem0=listed\r\n");
+  TForm1 form(ini);
+  EXPECT_TRUE(form.CBox_Multiline->isChecked());
+  EXPECT_TRUE(form.Memo_Find->isVisibleTo(&form));
+  EXPECT_FALSE(form.Edit_Find->isVisibleTo(&form));
+  EXPECT_EQ(form.memoFindText(), "");  // no list section: what the switch copied
+  EXPECT_EQ(form.memoReplaceText(), "listed\r\n");
+  EXPECT_EQ(form.editFindText(), "one");
+  EXPECT_EQ(form.editReplaceText(), "two");
+}
+
+TEST(WindowSettings, StoredBoundsPlaceTheWindowWithItsMinimumSize) {
+  uitest::ensureApplication();
+  struct Case {
+    const char* posSize;
+    settings::Rect bounds;
+  };
+  const Case cases[] = {
+      {"(10, 20, 630, 340}", {10, 20, 630, 340}},
+      {"(10, 20, 30, 40)", {10, 20, 610, 300}},  // raised to 600 x 280
+      {"[5,6]", {5, 200, 800, 600}},
+      {"[7]", {200, 200, 800, 600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.posSize);
+    TempDir dir;
+    const std::string ini = dir / "Parloven.ini";
+    writeFile(ini, std::string("[Option]\r\nPosSize=") + c.posSize + "\r\n");
+    TForm1 form(ini);
+    EXPECT_EQ(form.bounds(), c.bounds);
+    EXPECT_EQ(form.pos(), QPoint(c.bounds.left, c.bounds.top));
+  }
+}
+
+// For its lifetime the calling thread obeys permission bits even as root:
+// the capabilities that pass them by are dropped from its effective set, and
+// raised again at the end.
+class PermissionBitsApply {
+public:
+  PermissionBitsApply() {
+    if (::syscall(SYS_capget, &header_, saved_) != 0)
+      return;
+    __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+      dropped[cap / 32].effective &= ~(1u << (cap % 32));
+    dropped_ = ::syscall(SYS_capset, &header_, dropped) == 0;
+  }
+  ~PermissionBitsApply() {
+    if (dropped_)
+      ::syscall(SYS_capset, &header_, saved_);
+  }
+  PermissionBitsApply(const PermissionBitsApply&) = delete;
+  PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
+
+private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool dropped_ = false;
+};
+
+TEST(WindowSettings, AStoredFolderThatCannotBeEnteredCountsAsMissing) {
+  uitest::ensureApplication();
+  TempDir dir, locked;
+  locked.file("a.c");
+  const std::string ini = dir / "Parloven.ini";
+  writeFile(ini, "[Option]\r\nDir=" + locked.path() + "\r\nMask=*.c\r\nCase=1\r\nPosSize=[30,40,830,640]\r\n");
+  ASSERT_EQ(::chmod(locked.path().c_str(), 0), 0);
+  std::string startFolder;
+  {
+    PermissionBitsApply permissions;
+    DIR* open = ::opendir(locked.path().c_str());
+    if (open)
+      ::closedir(open);
+    ASSERT_EQ(open, nullptr) << "the folder can be entered: the test shows nothing";
+    TForm1 form(ini);  // any error box fails the test
+    startFolder = form.folder();
+    EXPECT_NE(startFolder, locked.path());
+    EXPECT_EQ(form.Edit_Mask->text(), QStringLiteral("*.c"));  // the rest still applies
+    EXPECT_TRUE(form.CBox_Case->isChecked());
+    EXPECT_EQ(form.bounds(), (settings::Rect{30, 40, 830, 640}));
+    EXPECT_TRUE(form.hasTextBuffer());
+  }
+  ::chmod(locked.path().c_str(), 0755);
+  TForm1 unlocked(ini);
+  EXPECT_EQ(unlocked.folder(), locked.path());
+  EXPECT_THAT(unlocked.FLBox->names(), ElementsAre("a.c"));
+  TForm1 startUp((dir / "none.ini"));
+  EXPECT_EQ(startFolder, startUp.folder());  // the start-up folder stayed
+}
+
+TEST(WindowSettings, AMaximizedWindowKeepsTheStoredBoundsAtClosing) {
+  uitest::ensureApplication();
+  TempDir dir;
+  const std::string ini = dir / "Parloven.ini";
+  writeFile(ini, "[Option]\r\nPosSize=[1,2,603,404]\r\n");
+  {
+    TForm1 form(ini);
+    form.show();
+    form.setBounds({30, 40, 830, 640});  // moved since the last save, then maximized
+    form.showMaximized();
+    ASSERT_TRUE(form.isMaximized());
+    form.Edit_Find->setText(QStringLiteral("saved"));
+    form.close();
+  }
+  const std::string saved = readFile(ini);
+  EXPECT_THAT(saved, HasSubstr("PosSize=[1,2,603,404]\r\n"));
+  EXPECT_THAT(saved, HasSubstr("FinSinText=saved\r\n"));  // the rest was saved
 }
 
 TEST(WindowSettings, ClosingSavesWhatTheNextStartLoads) {
