@@ -11,6 +11,7 @@
 #include "ui/FileListBox.h"
 #include "ui/LimitedLineEdit.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTest>
 
@@ -267,6 +268,52 @@ TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
   EXPECT_EQ(w().Lab_Count->text(), countText(1));
 }
 
+TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder) {
+  dir.file("a.txt");
+  dir.file("b.txt");
+  dir.folder("sub");
+  w().setFolder(dir.path());
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+  w().setSelectedIndex(1);
+  dir.file("c.txt");  // a new reading would list it
+  ui::DirectoryListBox* list = w().DLBox;
+  const int own = list->currentRow();
+  ASSERT_EQ(list->entryPath(own), dir.path());
+
+  const auto unchanged = [&](const char* how) {
+    EXPECT_EQ(w().folder(), dir.path()) << how;
+    EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt")) << how;
+    EXPECT_EQ(w().Lab_Count->text(), countText(2)) << how;
+    EXPECT_EQ(w().selectedIndex(), 1) << how;
+    EXPECT_EQ(list->currentRow(), own) << how;
+  };
+  QTest::keyClick(list, Qt::Key_Return);
+  unchanged("Enter on its own entry");
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(own)).center());
+  unchanged("double-click on its own entry");
+  // The drive shown, chosen again from the drop-down list.
+  ui::DriveComboBox* drives = w().DCBox;
+  const int shown = drives->currentIndex();
+  drives->showPopup();
+  ASSERT_EQ(drives->view()->currentIndex().row(), shown);
+  QTest::keyClick(drives->view(), Qt::Key_Return);
+  EXPECT_EQ(drives->currentIndex(), shown);
+  unchanged("the drive shown chosen again");
+
+  // Another folder is still a change, and reads it.
+  list->setCurrentRow(own - 1);
+  QTest::keyClick(list, Qt::Key_Return);
+  for (int row = 0; row < list->count(); ++row)
+    if (list->entryPath(row) == dir.path())
+      list->setCurrentRow(row);
+  ASSERT_EQ(list->entryPath(list->currentRow()), dir.path());
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt", "c.txt"));
+  EXPECT_EQ(w().Lab_Count->text(), countText(3));
+}
+
 TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   RecordingBoxes boxes;
   dir.file("sub/one.txt");
@@ -328,6 +375,25 @@ TEST_F(Drives, ChoosingADriveShowsItsLastFolderAtFirstItsRoot) {
   combo->chooseDrive(1);
   EXPECT_EQ(list.directory(), driveA + "/sub");
   EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST_F(Drives, ChoosingTheDriveShownOrTheDriveOfTheCurrentFolderReadsNothing) {
+  dir.file("A/x.txt");
+  list.setDirectory(driveA);
+  dir.file("A/y.txt");  // a new reading would list it
+  combo->chooseDrive(1);  // shown
+  EXPECT_THAT(files.names(), ElementsAre("x.txt"));
+  EXPECT_THROW(combo->chooseDrive(3), platform::IoError);
+  EXPECT_EQ(combo->shownDrive(), 3);
+  combo->chooseDrive(3);  // shown now, so no new attempt
+  combo->chooseDrive(1);  // the drive of the folder the list still shows
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(list.directory(), driveA);
+  EXPECT_THAT(files.names(), ElementsAre("x.txt"));
+  combo->chooseDrive(2);
+  EXPECT_EQ(list.directory(), driveB);
+  combo->chooseDrive(1);
+  EXPECT_THAT(files.names(), ElementsAre("x.txt", "y.txt"));
 }
 
 TEST_F(Drives, ADriveThatCannotBeEnteredRaisesAndTheListKeepsItsFolder) {
