@@ -12,6 +12,8 @@
 #include "ui/LimitedLineEdit.h"
 
 #include <QAbstractItemView>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -19,6 +21,8 @@
 #include <gmock/gmock.h>
 
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -329,6 +333,76 @@ TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   EXPECT_EQ(w().folder(), dir.path());
   EXPECT_THAT(listed(), ElementsAre("top.txt"));
   EXPECT_TRUE(w().isVisible());
+}
+
+// The pointer's shape as the application sets it, none when it sets none.
+int pointer() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor ? cursor->shape() : -1;
+}
+
+TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadingEnds) {
+  for (int i = 0; i < 150; ++i)
+    dir.file("many/f" + std::to_string(i) + ".txt");
+  for (int i = 0; i < 100; ++i)
+    dir.file("few/f" + std::to_string(i) + ".txt");
+  // The platform's reading, watched as it goes.
+  struct Reading {
+    int before = -1, whenTold = -1, after = -1;
+    std::string folder;
+  };
+  std::vector<Reading> readings;
+  bool failAfterTelling = false;
+  w().FLBox->setFolderReader([&](const std::string& folder, std::string_view mask, bool withSubfolders,
+                                 const platform::ListingWatch& watch) {
+    Reading& r = readings.emplace_back();
+    r.folder = folder;
+    r.before = pointer();
+    const platform::ListingWatch watching{watch.names, [&] {
+                                            watch.reached();
+                                            r.whenTold = pointer();
+                                          }};
+    if (failAfterTelling) {
+      watching.reached();
+      throw platform::IoError(EACCES);
+    }
+    platform::FolderContents contents;
+    if (withSubfolders)
+      contents = platform::readFolder(folder, mask, watching);
+    else
+      contents.files = platform::listFiles(folder, mask, watching);
+    r.after = pointer();
+    return contents;
+  });
+  QGuiApplication::setOverrideCursor(Qt::CrossCursor);  // the pointer before
+
+  w().setFolder(dir / "many");
+  w().setMaskText("f1*");  // 61 names: no busy pointer
+  w().setMaskText("*.*");
+  w().setFolder(dir / "few");
+  ASSERT_EQ(readings.size(), 4u);
+  const int none = -1;
+  EXPECT_EQ(readings[0].before, Qt::CrossCursor);
+  EXPECT_EQ(readings[0].whenTold, Qt::WaitCursor);  // while the folder is still being read
+  EXPECT_EQ(readings[0].after, Qt::WaitCursor);
+  EXPECT_EQ(readings[1].whenTold, none);
+  EXPECT_EQ(readings[1].after, Qt::CrossCursor);
+  EXPECT_EQ(readings[2].whenTold, Qt::WaitCursor);  // a mask change reads too
+  EXPECT_EQ(readings[3].folder, dir / "few");
+  EXPECT_EQ(readings[3].whenTold, none);            // 100 names: position 100 stays empty
+  EXPECT_EQ(readings[3].after, Qt::CrossCursor);
+  EXPECT_EQ(pointer(), Qt::CrossCursor);            // the previous pointer is back
+
+  // A reading that fails after the pointer turned busy gives it back too.
+  failAfterTelling = true;
+  EXPECT_THROW(w().FLBox->refresh(), platform::IoError);
+  EXPECT_EQ(readings.back().whenTold, Qt::WaitCursor);
+  EXPECT_EQ(pointer(), Qt::CrossCursor);
+  EXPECT_EQ(w().FLBox->count(), 100);
+
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(pointer(), none);
+  w().FLBox->setFolderReader({});
 }
 
 // The drive selector with drives of our own: mounts made of temporary folders.
