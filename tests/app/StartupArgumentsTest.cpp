@@ -27,8 +27,11 @@ struct ProbeRun {
 };
 
 // Runs the probe with args after its name and with environment changes
-// (an empty value removes the variable).
-ProbeRun runProbe(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+// (an empty value removes the variable). Should its folder count as an
+// installed copy's, the settings it reads lie in a folder of no one.
+ProbeRun runProbe(const std::vector<std::string>& args, std::map<std::string, std::string> env) {
+  env["XDG_CONFIG_HOME"] =
+      (std::filesystem::temp_directory_path() / ("parloven-args-config-" + std::to_string(getpid()))).string();
   std::vector<std::string> environment;
   for (char** e = environ; *e; ++e) {
     const std::string entry(*e);
