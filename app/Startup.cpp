@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -37,6 +38,11 @@ QIcon programIcon() {
 
 } // namespace
 
+ToolkitArguments::ToolkitArguments(int argc, char** argv)
+    : name_(argc > 0 && argv && argv[0] ? argv[0] : "parloven") {
+  argv_[0] = name_.data();
+}
+
 void prepareApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(parloven::kVersion));
@@ -55,6 +61,16 @@ int runWindows(const settings::SettingsLocation& settings, const std::function<v
   if (whenShown)
     whenShown(mainWindow);
   return QCoreApplication::exec();
+}
+
+int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& whenShown) {
+  ToolkitArguments toolkit(argc, argv);
+  ui::Application application(toolkit.argc(), toolkit.argv());
+  prepareApplication();
+  // Next to the executable, or in the user's configuration folder for an
+  // installed copy (see settings/SettingsLocation.h).
+  const QByteArray executable = QFile::encodeName(QCoreApplication::applicationFilePath());
+  return runWindows(settings::settingsLocationForProgram(executable.toStdString()), whenShown);
 }
 
 } // namespace app

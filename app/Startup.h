@@ -12,6 +12,26 @@ class QWidget;
 
 namespace app {
 
+// The command line as the toolkit is given it: the program's own name alone.
+// The program reads no arguments, and none may act through the toolkit
+// either (Qt's -style, -stylesheet, -reverse, -platform, -platformpluginpath,
+// -qwindowgeometry and the like). Environment variables are not affected.
+// Must outlive the application object made from it.
+class ToolkitArguments {
+public:
+  ToolkitArguments(int argc, char** argv);
+  ToolkitArguments(const ToolkitArguments&) = delete;
+  ToolkitArguments& operator=(const ToolkitArguments&) = delete;
+
+  int& argc() { return argc_; }
+  char** argv() { return argv_; }
+
+private:
+  std::string name_;
+  int argc_ = 1;
+  char* argv_[2] = {nullptr, nullptr};
+};
+
 // Names the application, sets the title the error display uses, the desktop
 // entry's name and the window icon, and loads the design fonts. Call once,
 // right after the application object is created.
@@ -24,5 +44,10 @@ void prepareApplication();
 // settings is the file's place (settings::settingsLocationForProgram in the
 // program; a plain path will do).
 int runWindows(const settings::SettingsLocation& settings, const std::function<void(QWidget&)>& whenShown = {});
+
+// The whole program from its command line: the application object (given the
+// program's name alone), prepareApplication, and runWindows with the settings
+// file's place for this executable; returns the exit code.
+int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& whenShown = {});
 
 } // namespace app

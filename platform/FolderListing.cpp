@@ -193,12 +193,14 @@ std::vector<CompiledPattern> compileMask(std::string_view maskUtf8) {
 // when asked for. stat is called only for links and entries of unknown kind,
 // and for those only when they could still be listed.
 FolderContents readEntries(const std::string& folder, const std::vector<CompiledPattern>& patterns,
-                           bool withSubfolders) {
+                           bool withSubfolders, const ListingWatch& watch) {
   DirHandle dir = openFolder(folder);
   if (patterns.empty() && !withSubfolders) return {};
 
   std::vector<SortEntry> files;
   std::vector<SortEntry> folders;
+  std::size_t found = 0;
+  const bool watched = watch.names > 0 && watch.reached;
   forEachEntry(dir.get(), [&](const dirent& entry) {
     if (isHidden(entry.d_name)) return;  // also "." and ".."
     const unsigned char type = entry.d_type;
@@ -213,8 +215,12 @@ FolderContents readEntries(const std::string& folder, const std::vector<Compiled
         if (matchesCompiled(pattern, key)) ++copies;
     if (copies == 0 && !maybeFolder) return;
     const mode_t kind = entryKind(dir.get(), entry);
-    if (kind == S_IFREG && copies > 0)
+    if (kind == S_IFREG && copies > 0) {
       files.push_back(SortEntry{std::move(key), std::string(entry.d_name), copies});
+      const std::size_t before = found;
+      found += copies;
+      if (watched && before < watch.names && found >= watch.names) watch.reached();
+    }
     else if (kind == S_IFDIR && withSubfolders)
       folders.push_back(SortEntry{std::move(key), std::string(entry.d_name), 1});
   });
@@ -225,14 +231,16 @@ FolderContents readEntries(const std::string& folder, const std::vector<Compiled
 
 } // namespace
 
-std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8) {
-  return readEntries(folder, compileMask(maskUtf8), false).files;
+std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8, const ListingWatch& watch) {
+  return readEntries(folder, compileMask(maskUtf8), false, watch).files;
 }
 
-std::vector<std::string> listSubfolders(const std::string& folder) { return readEntries(folder, {}, true).subfolders; }
+std::vector<std::string> listSubfolders(const std::string& folder) {
+  return readEntries(folder, {}, true, ListingWatch{}).subfolders;
+}
 
-FolderContents readFolder(const std::string& folder, std::string_view maskUtf8) {
-  return readEntries(folder, compileMask(maskUtf8), true);
+FolderContents readFolder(const std::string& folder, std::string_view maskUtf8, const ListingWatch& watch) {
+  return readEntries(folder, compileMask(maskUtf8), true, watch);
 }
 
 bool directoryExists(const std::string& path) {

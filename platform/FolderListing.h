@@ -2,6 +2,8 @@
 // Listing a folder's files through a mask, and the small file-system queries
 // the program needs. Paths and names are the file system's own bytes.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,14 @@ bool matchesPattern(std::string_view patternUtf8, std::string_view name);
 // ordered by code point after case folding, with ё placed right after е.
 int compareNamesIgnoringCase(std::string_view a, std::string_view b);
 
+// Told during a reading, once, the moment the names found for the file list
+// reach names (a name found by two patterns counts twice); never when names
+// is 0. Lets a caller show that a long reading is under way while it lasts.
+struct ListingWatch {
+  std::size_t names = 0;
+  std::function<void()> reached;
+};
+
 // Lists the files of folder that the mask matches. The mask (UTF-8) is split
 // at every ';' into patterns; an empty pattern finds nothing. Listed: regular
 // files and links to regular files whose names do not start with '.'; a name
@@ -34,7 +44,8 @@ int compareNamesIgnoringCase(std::string_view a, std::string_view b);
 // and pipes are never listed. Throws IoError when the folder cannot be read
 // (the folder is opened first: a missing one gives "File not found", a path
 // through a file "Invalid filename"), also when the mask is empty.
-std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8);
+std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8,
+                                   const ListingWatch& watch = {});
 
 // Subfolders of folder (names only) whose names do not start with '.',
 // sorted ignoring case. Links to folders count as folders. Throws IoError.
@@ -45,7 +56,7 @@ struct FolderContents {
   std::vector<std::string> files;
   std::vector<std::string> subfolders;
 };
-FolderContents readFolder(const std::string& folder, std::string_view maskUtf8);
+FolderContents readFolder(const std::string& folder, std::string_view maskUtf8, const ListingWatch& watch = {});
 
 bool directoryExists(const std::string& path);
 // A regular file, or a link to one.

@@ -39,7 +39,8 @@ public:
   // the one named "But_Cancel".
   virtual void setControlsEnabled(bool enabled) = 0;
   // While an all-files run works: busy pointer on or off, and a chance to
-  // repaint (no user input is processed) after each file.
+  // repaint (no user input is processed) after each file. Input made while
+  // busy is thrown away when the busy state ends, never acted on later.
   virtual void setBusy(bool busy) = 0;
   virtual void repaintNow() = 0;
 };

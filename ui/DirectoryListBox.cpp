@@ -121,7 +121,10 @@ std::string DirectoryListBox::entryPath(int row) const {
 void DirectoryListBox::openEntry(int row) {
   if (row < 0 || row >= count())
     return;
-  setDirectory(entryPath(row));
+  const std::string path = entryPath(row);
+  if (path == directory_)
+    return;  // the current folder's own entry: no change of folder
+  setDirectory(path);
 }
 
 void DirectoryListBox::keyPressEvent(QKeyEvent* event) {

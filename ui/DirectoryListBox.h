@@ -30,7 +30,8 @@ public:
 
   // The full path an entry stands for.
   std::string entryPath(int row) const;
-  // Opens an entry: its folder becomes the current folder.
+  // Opens an entry: its folder becomes the current folder. Opening the
+  // current folder's own entry changes nothing; nothing is read again.
   void openEntry(int row);
 
   // path made absolute and lexically normal, without a trailing '/' (except "/").

@@ -49,6 +49,7 @@ void DriveComboBox::fill() {
     folders_.push_back(drive.mountPath);
     addItem(driveText(drive));
   }
+  shown_ = currentIndex();
 }
 
 void DriveComboBox::setDirectoryList(DirectoryListBox* list) {
@@ -59,11 +60,13 @@ void DriveComboBox::setDirectoryList(DirectoryListBox* list) {
 }
 
 void DriveComboBox::chooseDrive(int index) {
-  if (index < 0 || index >= static_cast<int>(drives_.size()))
+  if (index < 0 || index >= static_cast<int>(drives_.size()) || index == shown_)
     return;
+  shown_ = index;
   setCurrentIndex(index);
-  if (list_)
-    list_->setDirectory(folders_[static_cast<size_t>(index)]);
+  const std::string& folder = folders_[static_cast<size_t>(index)];
+  if (list_ && folder != list_->directory())
+    list_->setDirectory(folder);
 }
 
 void DriveComboBox::followFolder(const std::string& folder) {
@@ -71,6 +74,7 @@ void DriveComboBox::followFolder(const std::string& folder) {
   if (index < 0)
     return;
   folders_[static_cast<size_t>(index)] = folder;
+  shown_ = index;
   setCurrentIndex(index);
 }
 

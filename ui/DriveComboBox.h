@@ -32,9 +32,13 @@ public:
   const std::string& driveFolder(int index) const { return folders_.at(static_cast<size_t>(index)); }
 
   // The user chose a drive: the folder list shows that drive's current folder.
-  // Throws platform::IoError when it cannot be entered; the selector keeps
-  // showing the chosen drive and the folder list keeps its folder.
+  // Choosing the drive already shown, or a drive whose current folder is the
+  // folder list's, is no change of folder: nothing is read again. Throws
+  // platform::IoError when it cannot be entered; the selector keeps showing
+  // the chosen drive and the folder list keeps its folder.
   void chooseDrive(int index);
+  // The drive shown (chosen or followed last).
+  int shownDrive() const { return shown_; }
 
   // Shows the drive of folder and remembers folder as that drive's current one.
   void followFolder(const std::string& folder);
@@ -45,6 +49,7 @@ private:
   std::vector<platform::Drive> drives_;
   std::vector<std::string> folders_;
   DirectoryListBox* list_ = nullptr;
+  int shown_ = -1;
 };
 
 } // namespace ui

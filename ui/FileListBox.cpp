@@ -13,23 +13,37 @@ namespace ui {
 
 namespace {
 
-// The busy cursor for as long as it lives; the previous one comes back after.
-class BusyCursor {
+// The busy pointer, once a reading has found many names, until it is
+// destroyed: then the previous pointer comes back.
+class BusyWhileReading {
 public:
-  explicit BusyCursor(bool on) : on_(on) {
-    if (on_)
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~BusyCursor() {
+  BusyWhileReading() = default;
+  BusyWhileReading(const BusyWhileReading&) = delete;
+  BusyWhileReading& operator=(const BusyWhileReading&) = delete;
+  ~BusyWhileReading() {
     if (on_)
       QGuiApplication::restoreOverrideCursor();
   }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
+
+  platform::ListingWatch watch() {
+    return {static_cast<std::size_t>(FileListBox::kBusyCursorPosition) + 1, [this] {
+              if (!on_) {
+                on_ = true;
+                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+              }
+            }};
+  }
 
 private:
-  bool on_;
+  bool on_ = false;
 };
+
+platform::FolderContents platformReader(const std::string& folder, std::string_view maskUtf8, bool withSubfolders,
+                                        const platform::ListingWatch& watch) {
+  if (withSubfolders)
+    return platform::readFolder(folder, maskUtf8, watch);
+  return platform::FolderContents{platform::listFiles(folder, maskUtf8, watch), {}};
+}
 
 } // namespace
 
@@ -51,7 +65,8 @@ void FileNameModel::setNames(std::vector<std::string> names) {
   endResetModel();
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileNameModel(this)) {
+FileListBox::FileListBox(QWidget* parent)
+    : QListView(parent), model_(new FileNameModel(this)), reader_(platformReader) {
   setModel(model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,26 +129,22 @@ int FileListBox::findName(std::string_view name) const {
 
 std::string FileListBox::maskBytes() const { return mask_.toUtf8().toStdString(); }
 
-std::vector<std::string> FileListBox::read(const std::string& folder) const {
-  return platform::listFiles(folder, maskBytes());
+void FileListBox::setFolderReader(FolderReader reader) {
+  reader_ = reader ? std::move(reader) : FolderReader(platformReader);
 }
 
-void FileListBox::fill(std::vector<std::string> names) {
-  BusyCursor busy(static_cast<int>(names.size()) > kBusyCursorFrom);
-  model_->setNames(std::move(names));
-}
-
-void FileListBox::setDirectory(const std::string& folder) {
-  std::vector<std::string> names = read(folder);
+std::vector<std::string> FileListBox::readAndFill(const std::string& folder, bool withSubfolders) {
+  BusyWhileReading busy;
+  platform::FolderContents contents = reader_(folder, maskBytes(), withSubfolders, busy.watch());
   directory_ = folder;
-  fill(std::move(names));
+  model_->setNames(std::move(contents.files));
+  return std::move(contents.subfolders);
 }
+
+void FileListBox::setDirectory(const std::string& folder) { readAndFill(folder, false); }
 
 std::vector<std::string> FileListBox::setDirectoryWithSubfolders(const std::string& folder) {
-  platform::FolderContents contents = platform::readFolder(folder, maskBytes());
-  directory_ = folder;
-  fill(std::move(contents.files));
-  return std::move(contents.subfolders);
+  return readAndFill(folder, true);
 }
 
 void FileListBox::setMask(const QString& mask) {
@@ -144,6 +155,6 @@ void FileListBox::setMask(const QString& mask) {
     refresh();
 }
 
-void FileListBox::refresh() { fill(read(directory_)); }
+void FileListBox::refresh() { readAndFill(directory_, false); }
 
 } // namespace ui

@@ -3,10 +3,13 @@
 // platform::listFiles. Names are kept as the file system's bytes; what is
 // shown is decoded from them. Single selection, no icons.
 
+#include "platform/FolderListing.h"
+
 #include <QAbstractListModel>
 #include <QListView>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +34,19 @@ private:
 class FileListBox : public QListView {
   Q_OBJECT
 public:
-  // Names from this many on turn the pointer into the busy cursor while the
-  // list is filled.
-  static constexpr int kBusyCursorFrom = 100;
+  // While a folder is read, the pointer is the busy cursor from the moment
+  // a name is found for this position of the list (counted from 0) until
+  // the reading ends, also when it fails.
+  static constexpr int kBusyCursorPosition = 100;
   static constexpr int kItemHeight = 13;
+
+  // How a folder is read: its files that maskUtf8 matches, and its
+  // subfolders when asked for; watch is told as the names are found.
+  using FolderReader = std::function<platform::FolderContents(
+      const std::string& folder, std::string_view maskUtf8, bool withSubfolders, const platform::ListingWatch& watch)>;
+  // The platform's listing unless another reader is given (an empty one
+  // brings the platform's back).
+  void setFolderReader(FolderReader reader);
 
   explicit FileListBox(QWidget* parent = nullptr);
 
@@ -71,10 +83,12 @@ public:
 
 private:
   std::string maskBytes() const;
-  std::vector<std::string> read(const std::string& folder) const;
-  void fill(std::vector<std::string> names);
+  // Reads folder and puts its names in the list (the busy pointer meanwhile
+  // when it holds many); returns the subfolders when asked for them.
+  std::vector<std::string> readAndFill(const std::string& folder, bool withSubfolders);
 
   FileNameModel* model_;
+  FolderReader reader_;
   std::string directory_;
   QString mask_ = QStringLiteral("*.*");
 };

@@ -9,6 +9,7 @@
 #include "ui/FileListBox.h"
 #include "ui/Fonts.h"
 #include "ui/GroupBox.h"
+#include "ui/InputDiscard.h"
 #include "ui/LimitedLineEdit.h"
 #include "ui/LineEdit.h"
 #include "ui/Memo.h"
@@ -412,11 +413,18 @@ void TForm1::setControlsEnabled(bool enabled) {
 void TForm1::setBusy(bool busy) {
   if (busy == running_)
     return;
-  running_ = busy;
-  if (busy)
+  if (busy) {
+    running_ = true;
+    inputDiscard_ = std::make_unique<ui::InputDiscard>();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
+    return;
+  }
+  // What was clicked, typed or turned during the run is taken in and thrown
+  // away before the window takes input again: one click, one run.
+  inputDiscard_->drain();
+  inputDiscard_.reset();
+  QApplication::restoreOverrideCursor();
+  running_ = false;
 }
 
 void TForm1::repaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -23,6 +23,7 @@ namespace ui {
 class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
+class InputDiscard;
 class LimitedLineEdit;
 class Memo;
 } // namespace ui
@@ -152,5 +153,7 @@ private:
   ui::Anchors anchors_;
   TForm2* help_ = nullptr;
   bool running_ = false;
+  // Present while an all-files run works.
+  std::unique_ptr<ui::InputDiscard> inputDiscard_;
   bool shownOnce_ = false;
 };

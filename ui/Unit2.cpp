@@ -34,7 +34,7 @@ constexpr int kPanelTop = 1;
 constexpr int kPanelHeight = 74;
 
 // Place and month of the release, shown at the two ends of Lab_TownDate.
-const char* const kTownName = "";
+const char* const kTownName = "Земля";
 const char* const kReleaseDate = "декабрь 2026";
 
 const QColor kTeal(0, 128, 128);
@@ -252,7 +252,6 @@ void TForm2::FormCreate() {
   Pan_Info->setGeometry(panelLeft(Memo1->x(), edge), kPanelTop,
                         panelWidth(Memo1->width(), vScroll, edge), kPanelHeight);
   Img_Info->setGeometry(Pan_Info->contentsRect());
-  Lab_PName->setFixedWidth(Img_Info->width());  // the title stays centred on the panel
 
   // 4. The gradient, one line per row.
   gradient_ = drawGradient(Img_Info->width(), Img_Info->height());

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,46 @@ TEST(HelpWindow, LabelsShowTitleLinksAndHints) {
     EXPECT_TRUE(link->font().underline());
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 255, 0));
   }
+}
+
+// Columns of the label's rectangle in the panel's picture that show its yellow text.
+std::vector<int> yellowColumns(const QImage& picture, const QRect& rect) {
+  std::vector<int> columns;
+  for (int x = rect.left(); x <= rect.right(); ++x)
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() > 180 && c.green() > 180 && c.blue() < 100) {
+        columns.push_back(x);
+        break;
+      }
+    }
+  return columns;
+}
+
+TEST(HelpWindow, TitleKeepsItsDesignedWidthAndThePlaceAndDateLieAtTheTwoEnds) {
+  const QString original = QApplication::style()->name();
+  for (const QString& key : QStyleFactory::keys()) {
+    QApplication::setStyle(QStyleFactory::create(key));
+    TForm2 help(kTitle);
+    SCOPED_TRACE(key.toStdString());
+    EXPECT_EQ(help.titleLabel()->geometry(), QRect(0, 8, 371, 24));  // whatever the panel's width
+    EXPECT_EQ(help.townDateLabel()->geometry(), QRect(8, 40, 354, 14));
+  }
+  QApplication::setStyle(QStyleFactory::create(original));
+
+  TForm2 help(kTitle);
+  const QLabel* townDate = help.townDateLabel();
+  EXPECT_TRUE(townDate->text().startsWith(QStringLiteral("Земля ")));
+  EXPECT_TRUE(townDate->text().endsWith(QStringLiteral(" декабрь 2026")));
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  const QImage picture = help.infoImage()->grab().toImage();
+  const std::vector<int> columns = yellowColumns(picture, townDate->geometry());
+  ASSERT_FALSE(columns.empty());
+  const int spaceWidth = townDate->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  EXPECT_LE(columns.front(), townDate->x() + spaceWidth + 2);              // the place at the left end
+  EXPECT_GE(columns.back(), townDate->geometry().right() - spaceWidth - 2);  // the date at the right end
+  help.hide();
 }
 
 TEST(HelpWindow, TitleDefaultsToTheApplicationDisplayName) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -220,6 +221,51 @@ TEST(ReadFolder, GivesTheFilesAndTheSubfoldersOfOneReading) {
   EXPECT_THAT(platform::readFolder(dir.path(), "*.txt").files, ElementsAre("a.txt", "C.TXT", "link.txt"));
   EXPECT_THAT(platform::readFolder(dir.path(), "").subfolders, ElementsAre("b.txt", "docs", "docs-link.txt"));
   EXPECT_THROW(platform::readFolder(dir.at("missing"), "*.*"), platform::IoError);
+}
+
+TEST(ListingWatch, IsToldOnceWhenTheNamesFoundReachItsCount) {
+  struct Case {
+    int files;  // f000.txt, f001.txt, ...
+    const char* mask;
+    std::size_t listed;
+    std::size_t names;
+    int told;
+  };
+  const Case cases[] = {
+      {101, "*.txt", 101, 101, 1},     {100, "*.txt", 100, 101, 0},
+      {51, "*.txt;*.t*", 102, 101, 1}, {50, "*.txt;*.t*", 100, 101, 0},  // a name found twice counts twice
+      {150, "*.txt", 150, 101, 1},     {150, "*.md", 0, 101, 0},         {150, "*.txt", 150, 0, 0},
+      {100, "*", 100, 101, 0},  // folders and hidden files do not count
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    for (int i = 0; i < c.files; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "f%03d.txt", i);
+      dir.file(name);
+    }
+    dir.folder("sub");
+    dir.folder("sub.txt");
+    dir.file(".hidden.txt");
+    const std::string shown = std::to_string(c.files) + " files, mask " + c.mask;
+    int told = 0;
+    const ListingWatch watch{c.names, [&] { ++told; }};
+    EXPECT_EQ(listFiles(dir.path(), c.mask, watch).size(), c.listed) << shown;
+    EXPECT_EQ(told, c.told) << shown;
+    told = 0;
+    readFolder(dir.path(), c.mask, watch);
+    EXPECT_EQ(told, c.told) << shown << " (with the subfolders)";
+  }
+}
+
+TEST(ListingWatch, IsToldWhileTheFolderIsReadNotAfter) {
+  // Told as the names are found: an error it raises ends the reading.
+  TempFolder dir;
+  for (int i = 0; i < 10; ++i) dir.file("f" + std::to_string(i));
+  const ListingWatch watch{3, [] { throw IoError(EIO); }};
+  EXPECT_THROW(listFiles(dir.path(), "*", watch), IoError);
+  EXPECT_THROW(readFolder(dir.path(), "*", watch), IoError);
+  EXPECT_NO_THROW(listFiles(dir.path(), "*", ListingWatch{11, [] { throw IoError(EIO); }}));
 }
 
 TEST(FileQueries, ExistenceFollowsLinks) {

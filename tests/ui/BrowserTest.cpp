@@ -11,6 +11,9 @@
 #include "ui/FileListBox.h"
 #include "ui/LimitedLineEdit.h"
 
+#include <QAbstractItemView>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -18,6 +21,8 @@
 #include <gmock/gmock.h>
 
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -267,6 +272,52 @@ TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
   EXPECT_EQ(w().Lab_Count->text(), countText(1));
 }
 
+TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder) {
+  dir.file("a.txt");
+  dir.file("b.txt");
+  dir.folder("sub");
+  w().setFolder(dir.path());
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+  w().setSelectedIndex(1);
+  dir.file("c.txt");  // a new reading would list it
+  ui::DirectoryListBox* list = w().DLBox;
+  const int own = list->currentRow();
+  ASSERT_EQ(list->entryPath(own), dir.path());
+
+  const auto unchanged = [&](const char* how) {
+    EXPECT_EQ(w().folder(), dir.path()) << how;
+    EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt")) << how;
+    EXPECT_EQ(w().Lab_Count->text(), countText(2)) << how;
+    EXPECT_EQ(w().selectedIndex(), 1) << how;
+    EXPECT_EQ(list->currentRow(), own) << how;
+  };
+  QTest::keyClick(list, Qt::Key_Return);
+  unchanged("Enter on its own entry");
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(own)).center());
+  unchanged("double-click on its own entry");
+  // The drive shown, chosen again from the drop-down list.
+  ui::DriveComboBox* drives = w().DCBox;
+  const int shown = drives->currentIndex();
+  drives->showPopup();
+  ASSERT_EQ(drives->view()->currentIndex().row(), shown);
+  QTest::keyClick(drives->view(), Qt::Key_Return);
+  EXPECT_EQ(drives->currentIndex(), shown);
+  unchanged("the drive shown chosen again");
+
+  // Another folder is still a change, and reads it.
+  list->setCurrentRow(own - 1);
+  QTest::keyClick(list, Qt::Key_Return);
+  for (int row = 0; row < list->count(); ++row)
+    if (list->entryPath(row) == dir.path())
+      list->setCurrentRow(row);
+  ASSERT_EQ(list->entryPath(list->currentRow()), dir.path());
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt", "c.txt"));
+  EXPECT_EQ(w().Lab_Count->text(), countText(3));
+}
+
 TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   RecordingBoxes boxes;
   dir.file("sub/one.txt");
@@ -282,6 +333,76 @@ TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   EXPECT_EQ(w().folder(), dir.path());
   EXPECT_THAT(listed(), ElementsAre("top.txt"));
   EXPECT_TRUE(w().isVisible());
+}
+
+// The pointer's shape as the application sets it, none when it sets none.
+int pointer() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor ? cursor->shape() : -1;
+}
+
+TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadingEnds) {
+  for (int i = 0; i < 150; ++i)
+    dir.file("many/f" + std::to_string(i) + ".txt");
+  for (int i = 0; i < 100; ++i)
+    dir.file("few/f" + std::to_string(i) + ".txt");
+  // The platform's reading, watched as it goes.
+  struct Reading {
+    int before = -1, whenTold = -1, after = -1;
+    std::string folder;
+  };
+  std::vector<Reading> readings;
+  bool failAfterTelling = false;
+  w().FLBox->setFolderReader([&](const std::string& folder, std::string_view mask, bool withSubfolders,
+                                 const platform::ListingWatch& watch) {
+    Reading& r = readings.emplace_back();
+    r.folder = folder;
+    r.before = pointer();
+    const platform::ListingWatch watching{watch.names, [&] {
+                                            watch.reached();
+                                            r.whenTold = pointer();
+                                          }};
+    if (failAfterTelling) {
+      watching.reached();
+      throw platform::IoError(EACCES);
+    }
+    platform::FolderContents contents;
+    if (withSubfolders)
+      contents = platform::readFolder(folder, mask, watching);
+    else
+      contents.files = platform::listFiles(folder, mask, watching);
+    r.after = pointer();
+    return contents;
+  });
+  QGuiApplication::setOverrideCursor(Qt::CrossCursor);  // the pointer before
+
+  w().setFolder(dir / "many");
+  w().setMaskText("f1*");  // 61 names: no busy pointer
+  w().setMaskText("*.*");
+  w().setFolder(dir / "few");
+  ASSERT_EQ(readings.size(), 4u);
+  const int none = -1;
+  EXPECT_EQ(readings[0].before, Qt::CrossCursor);
+  EXPECT_EQ(readings[0].whenTold, Qt::WaitCursor);  // while the folder is still being read
+  EXPECT_EQ(readings[0].after, Qt::WaitCursor);
+  EXPECT_EQ(readings[1].whenTold, none);
+  EXPECT_EQ(readings[1].after, Qt::CrossCursor);
+  EXPECT_EQ(readings[2].whenTold, Qt::WaitCursor);  // a mask change reads too
+  EXPECT_EQ(readings[3].folder, dir / "few");
+  EXPECT_EQ(readings[3].whenTold, none);            // 100 names: position 100 stays empty
+  EXPECT_EQ(readings[3].after, Qt::CrossCursor);
+  EXPECT_EQ(pointer(), Qt::CrossCursor);            // the previous pointer is back
+
+  // A reading that fails after the pointer turned busy gives it back too.
+  failAfterTelling = true;
+  EXPECT_THROW(w().FLBox->refresh(), platform::IoError);
+  EXPECT_EQ(readings.back().whenTold, Qt::WaitCursor);
+  EXPECT_EQ(pointer(), Qt::CrossCursor);
+  EXPECT_EQ(w().FLBox->count(), 100);
+
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(pointer(), none);
+  w().FLBox->setFolderReader({});
 }
 
 // The drive selector with drives of our own: mounts made of temporary folders.
@@ -328,6 +449,25 @@ TEST_F(Drives, ChoosingADriveShowsItsLastFolderAtFirstItsRoot) {
   combo->chooseDrive(1);
   EXPECT_EQ(list.directory(), driveA + "/sub");
   EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST_F(Drives, ChoosingTheDriveShownOrTheDriveOfTheCurrentFolderReadsNothing) {
+  dir.file("A/x.txt");
+  list.setDirectory(driveA);
+  dir.file("A/y.txt");  // a new reading would list it
+  combo->chooseDrive(1);  // shown
+  EXPECT_THAT(files.names(), ElementsAre("x.txt"));
+  EXPECT_THROW(combo->chooseDrive(3), platform::IoError);
+  EXPECT_EQ(combo->shownDrive(), 3);
+  combo->chooseDrive(3);  // shown now, so no new attempt
+  combo->chooseDrive(1);  // the drive of the folder the list still shows
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(list.directory(), driveA);
+  EXPECT_THAT(files.names(), ElementsAre("x.txt"));
+  combo->chooseDrive(2);
+  EXPECT_EQ(list.directory(), driveB);
+  combo->chooseDrive(1);
+  EXPECT_THAT(files.names(), ElementsAre("x.txt", "y.txt"));
 }
 
 TEST_F(Drives, ADriveThatCannotBeEnteredRaisesAndTheListKeepsItsFolder) {
