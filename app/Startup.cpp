@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace app {
 
@@ -36,6 +38,16 @@ QIcon programIcon() {
 
 } // namespace
 
+bool loadQtTranslation() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  return true;
+}
+
 void prepareApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0.0"));
@@ -43,6 +55,7 @@ void prepareApplication() {
   // The desktop entry and the icon that go with the windows.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   QGuiApplication::setWindowIcon(programIcon());
+  loadQtTranslation();
   ui::loadDesignFonts();
 }
 
