@@ -1,5 +1,6 @@
 #include "ui/Appearance.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -52,10 +53,17 @@ QColor readableBackground(const QColor& themed, const QColor& text, const QColor
 AppearanceWatch::AppearanceWatch(QWidget* window, std::function<void()> refresh)
     : QObject(window), window_(window), refresh_(std::move(refresh)) {
   window->installEventFilter(this);
+  // A new theme is told to the application object; the top-level window
+  // hears of it only when it changes a colour the window leaves to it.
+  if (QCoreApplication::instance())
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool AppearanceWatch::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_) {
+  if (watched == QCoreApplication::instance()) {
+    if (event->type() == QEvent::ApplicationPaletteChange)
+      refresh_();
+  } else if (watched == window_) {
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::ScreenChangeInternal:

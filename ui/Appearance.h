@@ -43,7 +43,8 @@ QColor readableBackground(const QColor& themed, const QColor& text, const QColor
 
 // Calls refresh whenever what window draws with may have changed: it is
 // shown, it moves to another screen (whose scale may differ), or the
-// application's palette (the theme) changes. Owned by window.
+// application's palette (the theme) changes. refresh sees for itself
+// whether anything did. Owned by window.
 class AppearanceWatch : public QObject {
 public:
   AppearanceWatch(QWidget* window, std::function<void()> refresh);

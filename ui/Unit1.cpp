@@ -69,12 +69,12 @@ void applyColours(TForm1& window) {
   const QColor themedFace = theme.color(QPalette::Window);
   const QColor face = ui::readableBackground(themedFace, kNavy, ui::kButtonFace);
 
-  QPalette palette = theme;
-  palette.setColor(QPalette::Window, face);
+  QPalette palette;  // the roles set here; the others follow the theme
   palette.setColor(QPalette::WindowText, kNavy);
   palette.setColor(QPalette::Text, kNavy);
   palette.setColor(QPalette::ButtonText, kNavy);
   if (face != themedFace) {
+    palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::Base, ui::kWindowWhite);
     palette.setColor(QPalette::Light, ui::kEdgeLight);
     palette.setColor(QPalette::Midlight, ui::kEdgeMidlight);
