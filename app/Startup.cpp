@@ -38,9 +38,11 @@ QIcon programIcon() {
 
 } // namespace
 
-bool loadQtTranslation() {
+bool loadQtTranslation() { return loadQtTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); }
+
+bool loadQtTranslation(const QString& folder) {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+  if (!translator->load(QStringLiteral("qtbase_ru"), folder) ||
       !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace app {
@@ -22,6 +23,8 @@ void prepareApplication();
 // match the Russian window. False when the translation is not installed
 // (Debian package qt6-translations-l10n): Qt's English texts stay then.
 bool loadQtTranslation();
+// The same from the given folder.
+bool loadQtTranslation(const QString& folder);
 
 // Creates the main window (which loads its settings from settings), then
 // the help window, shows the main window and runs the message loop until the
