@@ -205,8 +205,9 @@ ok "every linked library comes from a package in Depends"
 # --- 3b. lintian, documents, recommendations, hardening -------------------------------
 echo "check-package: lintian"
 # Sessions often run as root, which lintian only advises against.
-lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges')
-lintian_status=${PIPESTATUS[0]}
+lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1)
+lintian_status=$?
+lintian_out=$(grep -v '^running with root privileges' <<<"$lintian_out" || true)
 if [ "$lintian_status" -ne 0 ] || grep -q '^[EW]: ' <<<"$lintian_out"; then
   echo "$lintian_out" >&2
   fail "lintian reports errors or warnings on $(basename "$deb")"
