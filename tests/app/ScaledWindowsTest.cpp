@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,17 +31,36 @@
 
 namespace {
 
-// The rows of picture (in device pixels) that hold a pixel of colour, the
-// smoothed edges of the glyphs left out.
+// The rows of picture (in device pixels) that hold ink of colour: pixels at
+// least 40% of the way from the background (the commonest colour) to colour,
+// so that the smoothed strokes of a fractional scale count too.
 int inkHeight(const QImage& picture, const QColor& colour) {
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  QRgb background = 0;
+  int most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      background = it.key();
+    }
+  const double dr = colour.red() - qRed(background);
+  const double dg = colour.green() - qGreen(background);
+  const double db = colour.blue() - qBlue(background);
+  const double span = dr * dr + dg * dg + db * db;
+  auto ink = [&](QRgb p) {
+    const double share =
+        ((qRed(p) - qRed(background)) * dr + (qGreen(p) - qGreen(background)) * dg + (qBlue(p) - qBlue(background)) * db) /
+        span;
+    return share >= 0.4;
+  };
   int top = -1;
   int bottom = -1;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      if (std::abs(qRed(p) - colour.red()) <= 48 && std::abs(qGreen(p) - colour.green()) <= 48 &&
-          std::abs(qBlue(p) - colour.blue()) <= 48) {
+      if (ink(image.pixel(x, y))) {
         if (top < 0) top = y;
         bottom = y;
         break;
