@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace app {
 
@@ -43,6 +45,18 @@ ToolkitArguments::ToolkitArguments(int argc, char** argv)
   argv_[0] = name_.data();
 }
 
+bool loadQtTranslation() { return loadQtTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); }
+
+bool loadQtTranslation(const QString& folder) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qtbase_ru"), folder) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  return true;
+}
+
 void prepareApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(parloven::kVersion));
@@ -50,6 +64,7 @@ void prepareApplication() {
   // The desktop entry and the icon that go with the windows.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   QGuiApplication::setWindowIcon(programIcon());
+  loadQtTranslation();
   ui::loadDesignFonts();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace app {
@@ -33,9 +34,17 @@ private:
 };
 
 // Names the application, sets the title the error display uses, the desktop
-// entry's name and the window icon, and loads the design fonts. Call once,
-// right after the application object is created.
+// entry's name and the window icon, loads Qt's Russian texts and the design
+// fonts. Call once, right after the application object is created.
 void prepareApplication();
+
+// Installs Qt's own Russian texts (qtbase_ru from Qt's translations folder:
+// the boxes' "Да", "Нет", "OK", the fields' context menus), so that they
+// match the Russian window. False when the translation is not installed
+// (Debian package qt6-translations-l10n): Qt's English texts stay then.
+bool loadQtTranslation();
+// The same from the given folder.
+bool loadQtTranslation(const QString& folder);
 
 // Creates the main window (which loads its settings from settings), then
 // the help window, shows the main window and runs the message loop until the

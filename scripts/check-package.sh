@@ -8,6 +8,10 @@
 #      and its file list are checked;
 #   3. the package is unpacked into a scratch root (dpkg -x, nothing on this
 #      machine is touched) and the installed desktop files are validated again;
+#   3b. lintian reports no error and no warning on the package; the package
+#      carries its changelog and manual page, recommends the font and
+#      translation packages, and the program is built with the hardening
+#      flags (stack protector, fortified calls, full RELRO, bind now);
 #   4. the installed program is started headless (QT_QPA_PLATFORM=offscreen):
 #      it must still be running after two seconds; it is then ended with
 #      SIGTERM. A program that ends early (a crash at start) fails the check.
@@ -44,7 +48,7 @@ ok() { echo "  ok: $*"; }
 
 # --- Tools and build folder -------------------------------------------------------
 for tool in cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps \
-            dpkg-query readelf ldd; do
+            dpkg-query readelf ldd lintian; do
   command -v "$tool" >/dev/null ||
     fail "$tool is missing (run scripts/install-deps.sh)"
 done
@@ -143,6 +147,8 @@ expected=(
   "usr/share/metainfo/$app_id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/doc/parloven/copyright
+  usr/share/doc/parloven/changelog.gz
+  usr/share/man/man1/parloven.1.gz
 )
 for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -195,6 +201,40 @@ while read -r soname; do
   [ $found = yes ] || fail "$soname comes from $owner, which the package does not depend on"
 done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 ok "every linked library comes from a package in Depends"
+
+# --- 3b. lintian, documents, recommendations, hardening -------------------------------
+echo "check-package: lintian"
+# Sessions often run as root, which lintian only advises against.
+lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1)
+lintian_status=$?
+lintian_out=$(grep -v '^running with root privileges' <<<"$lintian_out" || true)
+if [ "$lintian_status" -ne 0 ] || grep -q '^[EW]: ' <<<"$lintian_out"; then
+  echo "$lintian_out" >&2
+  fail "lintian reports errors or warnings on $(basename "$deb")"
+fi
+ok "lintian: no error, no warning${lintian_out:+ ($(grep -c '^[IPX]: ' <<<"$lintian_out") notes)}"
+
+gzip -t "$root/usr/share/doc/parloven/changelog.gz" || fail "changelog.gz is not a gzip file"
+zcat "$root/usr/share/doc/parloven/changelog.gz" | head -n 1 | grep -q "^parloven ($project_version) " ||
+  fail "the changelog's first entry is not for version $project_version"
+man_out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/parloven.1.gz" 2>&1 >/dev/null)
+[ -z "$man_out" ] || { echo "$man_out" >&2; fail "man reports problems in parloven.1"; }
+ok "changelog.gz (version $project_version) and the manual page parloven.1.gz"
+
+recommends=$(field Recommends)
+for wanted in fonts-wine fonts-liberation qt6-translations-l10n; do
+  grep -qw -- "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted (Recommends: $recommends)"
+done
+ok "Recommends: $recommends"
+
+installed_program=$root/usr/bin/parloven
+readelf -lW "$installed_program" | grep -q 'GNU_RELRO' || fail "the program has no RELRO segment"
+readelf -dW "$installed_program" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "the program is not linked with bind now (-z now)"
+symbols=$(readelf --dyn-syms -W "$installed_program")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the program is not built with the stack protector"
+grep -Eq '__[a-z_]+_chk' <<<"$(grep -v __stack_chk_fail <<<"$symbols")" ||
+  fail "the program calls no fortified C library function (-D_FORTIFY_SOURCE)"
+ok "hardening: stack protector, fortified calls, full RELRO, bind now"
 
 # --- 4. Start the installed program headless ------------------------------------------
 echo "check-package: starting the installed program headless"

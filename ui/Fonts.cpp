@@ -1,34 +1,55 @@
 #include "ui/Fonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QStringList>
+
+#include <cmath>
 
 namespace ui {
 
 namespace {
 
-// Wine's free look-alikes of the Windows fonts (Debian's fonts-wine). They lie
-// outside fontconfig's folders, so the program registers them itself.
-constexpr const char* kWineFontFolder = "/usr/share/wine/fonts/";
-constexpr const char* kWineFontFiles[] = {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"};
+// Wine's free look-alikes of the Windows fonts (Debian's fonts-wine) lie
+// outside fontconfig's folders. A family the font database lacks is taken
+// from there.
+constexpr const char* kWineFontFolder = "/usr/share/wine/fonts";
+struct StandIn {
+  const char* family;
+  const char* files[2];
+};
+constexpr StandIn kWineStandIns[] = {
+    {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}},
+    {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}},
+};
 
-// The first of families that this system has, or the last one (Qt then
-// substitutes its own default).
-QString firstAvailable(const QStringList& families) {
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& family : families) {
-    if (installed.contains(family, Qt::CaseInsensitive))
-      return family;
-  }
-  return families.back();
+// The design family first, then the stand-ins closest to it in width and
+// height. Tahoma at 11 pixels sets the main window's captions within a pixel
+// or two of Wine's bitmap "MS Sans Serif"; Liberation Sans has Arial's
+// metrics; DejaVu Sans is wider but present on every Debian desktop.
+const QStringList& sansFamilies() {
+  static const QStringList families{"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans",
+                                    "DejaVu Sans"};
+  return families;
+}
+const QStringList& tahomaFamilies() {
+  static const QStringList families{"Tahoma", "Liberation Sans", "DejaVu Sans"};
+  return families;
+}
+const QStringList& timesFamilies() {
+  static const QStringList families{"Times New Roman", "Liberation Serif", "DejaVu Serif"};
+  return families;
+}
+
+bool hasFamily(const QString& family) {
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 // A character height of n pixels (cell height less internal leading) is a
 // font whose em square is n pixels high, which is what a Qt pixel size sets.
-QFont designFont(const QStringList& families, int characterHeightPx, bool bold) {
+QFont designFont(const QStringList& families, int characterHeightPx, bool bold, qreal devicePixelRatio) {
   loadDesignFonts();
-  QFont font(firstAvailable(families));
+  QFont font(firstInstalledFamily(families, !isUnscaled(devicePixelRatio)));
   font.setPixelSize(characterHeightPx);
   font.setBold(bold);
   font.setStyleStrategy(QFont::PreferAntialias);
@@ -37,8 +58,6 @@ QFont designFont(const QStringList& families, int characterHeightPx, bool bold) 
 
 // True when family is installed with a bold face of its own.
 bool hasBoldFace(const QString& family) {
-  if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
-    return true;  // not there at all: the stand-in family decides
   for (const QString& style : QFontDatabase::styles(family)) {
     if (QFontDatabase::bold(family, style))
       return true;
@@ -53,28 +72,50 @@ void loadDesignFonts() {
   if (loaded)
     return;
   loaded = true;
-  for (const char* file : kWineFontFiles) {
-    const QString path = QString::fromLatin1(kWineFontFolder) + QString::fromLatin1(file);
-    if (QFile::exists(path))
-      QFontDatabase::addApplicationFont(path);
+  const QDir folder(QString::fromLatin1(kWineFontFolder));
+  for (const StandIn& standIn : kWineStandIns) {
+    if (hasFamily(QString::fromLatin1(standIn.family)))
+      continue;
+    for (const char* file : standIn.files) {
+      if (file == nullptr)
+        continue;
+      const QString path = folder.filePath(QString::fromLatin1(file));
+      if (QFile::exists(path))
+        QFontDatabase::addApplicationFont(path);
+    }
   }
 }
 
-QFont sansSerifFont(bool bold) {
+QString firstInstalledFamily(const QStringList& families, bool scalableOnly) {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : families) {
+    if (!installed.contains(family, Qt::CaseInsensitive))
+      continue;
+    if (scalableOnly && !QFontDatabase::isScalable(family))
+      continue;
+    return family;
+  }
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+bool isUnscaled(qreal devicePixelRatio) { return std::abs(devicePixelRatio - 1.0) < 1e-6; }
+
+QFont sansSerifFont(bool bold, qreal devicePixelRatio) {
   loadDesignFonts();
   // Wine's "MS Sans Serif" has no bold face and Qt does not embolden it, so
   // bold text takes Tahoma Bold, the closest bold design at hand.
-  if (bold && !hasBoldFace(QStringLiteral("MS Sans Serif")))
-    return designFont({"Tahoma", "Liberation Sans", "DejaVu Sans"}, 11, true);
-  return designFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, bold);
+  const QString sans = firstInstalledFamily(sansFamilies(), !isUnscaled(devicePixelRatio));
+  if (bold && !hasBoldFace(sans))
+    return designFont(tahomaFamilies(), 11, true, devicePixelRatio);
+  return designFont(sansFamilies(), 11, bold, devicePixelRatio);
 }
 
-QFont tahomaFont(int characterHeightPx) {
-  return designFont({"Tahoma", "Liberation Sans", "DejaVu Sans"}, characterHeightPx, false);
+QFont tahomaFont(int characterHeightPx, qreal devicePixelRatio) {
+  return designFont(tahomaFamilies(), characterHeightPx, false, devicePixelRatio);
 }
 
-QFont timesFont(int characterHeightPx, bool bold) {
-  return designFont({"Liberation Serif", "DejaVu Serif"}, characterHeightPx, bold);
+QFont timesFont(int characterHeightPx, bool bold, qreal devicePixelRatio) {
+  return designFont(timesFamilies(), characterHeightPx, bold, devicePixelRatio);
 }
 
 } // namespace ui

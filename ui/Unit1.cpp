@@ -3,6 +3,7 @@
 #include "ParlovenVersion.h"
 #include "platform/IoError.h"
 #include "run/RunCommands.h"
+#include "ui/Appearance.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
 #include "ui/ErrorDisplay.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <exception>
 #include <filesystem>
@@ -48,6 +50,58 @@ void setColours(QWidget* widget, const QColor& text, const QColor& base) {
   palette.setColor(QPalette::Text, text);
   palette.setColor(QPalette::Base, base);
   widget->setPalette(palette);
+}
+
+// The fonts for a new device pixel ratio of the window's screen: the
+// design's own at 1, scalable stand-ins at any other ratio. The labels that
+// size themselves take the width of their text in the new font.
+void applyFonts(TForm1& window, qreal devicePixelRatio) {
+  window.setFont(ui::sansSerifFont(false, devicePixelRatio));
+  for (QPushButton* b : {window.But_All, window.But_One, window.But_Help, window.But_Cancel})
+    b->setFont(ui::sansSerifFont(true, devicePixelRatio));
+  for (QLabel* l : {window.Lab_Drive, window.Lab_Dir, window.Lab_File, window.Lab_Mask, window.Lab_Find,
+                    window.Lab_Replace})
+    l->resize(l->sizeHint().width(), l->height());
+}
+
+// The colours for the theme in use. The navy texts stand on the theme's
+// button face while they read on it; on a dark face they get the design's
+// light one, and the check boxes a white box for their navy mark. The
+// buttons keep the theme's face and its window-text colour.
+void applyColours(TForm1& window) {
+  const QPalette theme = QApplication::palette();
+  const QColor themedFace = theme.color(QPalette::Window);
+  const QColor face = ui::readableBackground(themedFace, kNavy, ui::kButtonFace);
+
+  QPalette palette;  // the roles set here; the others follow the theme
+  palette.setColor(QPalette::WindowText, kNavy);
+  palette.setColor(QPalette::Text, kNavy);
+  palette.setColor(QPalette::ButtonText, kNavy);
+  if (face != themedFace) {
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Base, ui::kWindowWhite);
+    palette.setColor(QPalette::Light, ui::kEdgeLight);
+    palette.setColor(QPalette::Midlight, ui::kEdgeMidlight);
+    palette.setColor(QPalette::Mid, ui::kEdgeDark);
+    palette.setColor(QPalette::Dark, ui::kEdgeDark);
+    palette.setColor(QPalette::Shadow, ui::kEdgeShadow);
+  }
+  window.setPalette(palette);
+
+  // The drive selector and the two lists: the background of their parent.
+  QPalette drives = window.DCBox->palette();
+  drives.setColor(QPalette::Button, face);
+  drives.setColor(QPalette::Base, face);
+  window.DCBox->setPalette(drives);
+  setColours(window.DLBox, kNavy, face);
+  setColours(window.FLBox, kNavy, face);
+
+  const QColor buttonText = theme.color(QPalette::WindowText);
+  for (QPushButton* b : {window.But_All, window.But_One, window.But_Help, window.But_Cancel}) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, buttonText);
+    b->setPalette(p);
+  }
 }
 
 // The process's current folder, or the root when it cannot be had.
@@ -87,13 +141,10 @@ void TForm1::createControls() {
   const QSize pathBox(232, 356);
   const QSize textBox(336, 317);
 
-  // The window: button-face background, navy 11-pixel "MS Sans Serif".
-  setFont(sansSerifFont());
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, kNavy);
-  palette.setColor(QPalette::Text, kNavy);
-  palette.setColor(QPalette::ButtonText, kNavy);
-  setPalette(palette);
+  // The window: navy 11-pixel "MS Sans Serif" (scalable at a screen scale
+  // other than 1) on the button face; the colours are set once every
+  // control is there.
+  setFont(sansSerifFont(false, devicePixelRatioF()));
   setMinimumSize(kMinOuterWidth - kFrameWidth, kMinOuterHeight - kFrameHeight);
   move(191, 106);
   resize(client);
@@ -113,12 +164,6 @@ void TForm1::createControls() {
   anchors_.add(Lab_Drive, labelAt(Lab_Drive, 16, 16), pathBox, AnchorLeft | AnchorTop);
 
   DCBox = named(new DriveComboBox(GBox_Path), "DCBox");
-  {
-    QPalette p = DCBox->palette();
-    p.setColor(QPalette::Button, palette.color(QPalette::Window));
-    p.setColor(QPalette::Base, palette.color(QPalette::Window));
-    DCBox->setPalette(p);
-  }
   anchors_.add(DCBox, QRect(16, 32, 200, 19), pathBox, AnchorLeft | AnchorTop);
 
   Lab_Dir = label(GBox_Path, "Lab_Dir", QStringLiteral("Папка:"));
@@ -126,7 +171,6 @@ void TForm1::createControls() {
 
   DLBox = named(new DirectoryListBox(GBox_Path), "DLBox");
   DLBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  setColours(DLBox, kNavy, palette.color(QPalette::Window));
   anchors_.add(DLBox, QRect(16, 74, 200, 80), pathBox, AnchorLeft | AnchorTop);
 
   Lab_File = label(GBox_Path, "Lab_File", QStringLiteral("Файлы:"));
@@ -138,7 +182,6 @@ void TForm1::createControls() {
 
   FLBox = named(new FileListBox(GBox_Path), "FLBox");
   FLBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  setColours(FLBox, kNavy, palette.color(QPalette::Window));
   anchors_.add(FLBox, QRect(16, 176, 200, 124), pathBox, AnchorLeft | AnchorTop);
 
   Lab_Mask = label(GBox_Path, "Lab_Mask", QStringLiteral("Тип файлов:"));
@@ -186,13 +229,9 @@ void TForm1::createControls() {
   anchors_.add(CBox_Multiline, QRect(160, 288, 136, 16), textBox, AnchorLeft | AnchorBottom);
 
   // Buttons: bold, in the system's window-text colour.
-  const QColor buttonText = QApplication::palette().color(QPalette::WindowText);
   auto button = [&](const char* name, const QString& caption, const QRect& place) {
     auto* b = named(new QPushButton(caption, this), name);
-    b->setFont(sansSerifFont(true));
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, buttonText);
-    b->setPalette(p);
+    b->setFont(sansSerifFont(true, devicePixelRatioF()));
     b->setAutoDefault(false);
     b->setDefault(false);
     anchors_.add(b, place, client, AnchorLeft | AnchorBottom);
@@ -202,6 +241,25 @@ void TForm1::createControls() {
   But_One = button("But_One", QStringLiteral("Выбранный"), QRect(336, 332, 88, 32));
   But_Help = button("But_Help", QStringLiteral("Помощь"), QRect(424, 332, 80, 32));
   But_Cancel = button("But_Cancel", QStringLiteral("Закрыть"), QRect(504, 332, 80, 32));
+
+  // Fonts for the screen's scale and colours for the theme, now and again
+  // whenever either changes.
+  struct Chosen {
+    qreal devicePixelRatio;
+    QPalette theme;
+  };
+  auto chosen = std::make_shared<Chosen>(Chosen{devicePixelRatioF(), QApplication::palette()});
+  applyColours(*this);
+  new ui::AppearanceWatch(this, [this, chosen] {
+    if (devicePixelRatioF() != chosen->devicePixelRatio) {
+      chosen->devicePixelRatio = devicePixelRatioF();
+      applyFonts(*this, chosen->devicePixelRatio);
+    }
+    if (QApplication::palette() != chosen->theme) {
+      chosen->theme = QApplication::palette();
+      applyColours(*this);
+    }
+  });
 
   // Names for screen readers: a control's caption, or the label in front of
   // it; the labels point at their fields.

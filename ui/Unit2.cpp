@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ui/Appearance.h"
 #include "ui/Fonts.h"
 
 
@@ -162,7 +163,9 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   setWindowTitle(QStringLiteral("Помощь"));
   setFixedSize(kClientWidth, kClientHeight);
   ui::loadDesignFonts();
-  setFont(ui::sansSerifFont());
+  // The fonts for the scale of the window's screen (see applyFonts).
+  const qreal ratio = fontsRatio_ = devicePixelRatioF();
+  setFont(ui::sansSerifFont(false, ratio));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -170,7 +173,7 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setFont(ui::tahomaFont(12));
+  Memo1->setFont(ui::tahomaFont(12, ratio));
   QPalette memoPalette = Memo1->palette();
   memoPalette.setColor(QPalette::Base, kTeal);
   memoPalette.setColor(QPalette::Text, kYellow);
@@ -194,19 +197,19 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Lab_PName->setGeometry(0, 8, 371, 24);
   Lab_PName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Lab_PName->setTextFormat(Qt::PlainText);
-  Lab_PName->setFont(ui::timesFont(19, true));
+  Lab_PName->setFont(ui::timesFont(19, true, ratio));
   setTextColour(Lab_PName, kAqua);
 
   Lab_TownDate = new QLabel(Img_Info);
   Lab_TownDate->setGeometry(8, 40, 354, 14);
-  Lab_TownDate->setFont(ui::tahomaFont(12));
+  Lab_TownDate->setFont(ui::tahomaFont(12, ratio));
   Lab_TownDate->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Lab_TownDate->setTextFormat(Qt::PlainText);
   setTextColour(Lab_TownDate, kYellow);
   Lab_TownDate->setText(spreadToEnds(QString::fromUtf8(kTownName), QString::fromUtf8(kReleaseDate),
                                      Lab_TownDate->fontMetrics(), Lab_TownDate->width()));
 
-  QFont linkFont = ui::tahomaFont(12);
+  QFont linkFont = ui::tahomaFont(12, ratio);
   linkFont.setUnderline(true);
   Lab_Site = new QLabel(Img_Info);
   Lab_Site->setGeometry(96, 32, 176, 16);
@@ -229,6 +232,21 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   setTabOrder(Lab_Site, Lab_Post);
 
   FormCreate();
+
+  new ui::AppearanceWatch(this, [this] {
+    if (devicePixelRatioF() != fontsRatio_) applyFonts(devicePixelRatioF());
+  });
+}
+
+void TForm2::applyFonts(qreal ratio) {
+  fontsRatio_ = ratio;
+  setFont(ui::sansSerifFont(false, ratio));
+  Memo1->setFont(ui::tahomaFont(12, ratio));
+  Lab_PName->setFont(ui::timesFont(19, true, ratio));
+  Lab_TownDate->setFont(ui::tahomaFont(12, ratio));
+  QFont linkFont = ui::tahomaFont(12, ratio);
+  linkFont.setUnderline(true);
+  for (QLabel* link : {Lab_Site, Lab_Post}) link->setFont(linkFont);
 }
 
 void TForm2::FormCreate() {

@@ -88,6 +88,8 @@ class TForm2 : public QWidget {
   void FormCreate();
   void centreOnDesktop();
   bool FormKeyDown(QKeyEvent* event);
+  // The fonts for the device pixel ratio of the window's screen.
+  void applyFonts(qreal ratio);
 
   QString appTitle_;
   QPlainTextEdit* Memo1 = nullptr;
@@ -99,4 +101,5 @@ class TForm2 : public QWidget {
   QLabel* Lab_Post = nullptr;
   QImage gradient_;
   bool placed_ = false;
+  qreal fontsRatio_ = 1.0;
 };
