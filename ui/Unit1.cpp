@@ -37,7 +37,9 @@
 namespace {
 
 const QColor kNavy(0, 0, 128);
-const QColor kFieldBackground(224, 224, 224);  // 14737632
+// The edit fields' light grey, red = green = blue = 224: the colour value
+// 14737632 (0xE0E0E0) of the window's design.
+const QColor kFieldBackground(224, 224, 224);
 
 template <typename W>
 W* named(W* widget, const char* name) {
