@@ -1,5 +1,7 @@
 #include "platform/CodePage1251.h"
 
+#include "platform/Utf8.h"
+
 #include <array>
 
 namespace platform {
@@ -88,28 +90,10 @@ std::string cp1251ToUtf8(std::string_view text) {
 std::optional<std::string> utf8ToCp1251(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  while (i < n) {
-    const unsigned char b = byteAt(i);
+  for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
-    std::size_t len = 0;
-    if (b < 0x80) { c = b; len = 1; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; len = 2; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; len = 3; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; len = 4; }
-    bool ok = len != 0 && i + len <= n;
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      const unsigned char cont = byteAt(i + k);
-      if ((cont & 0xC0) != 0x80) ok = false;
-      else c = (c << 6) | (cont & 0x3F);
-    }
-    // Overlong forms and surrogates are not characters.
-    if (ok && ((len == 2 && c < 0x80) || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000) ||
-               (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
-      ok = false;
-    if (!ok)
+    const std::size_t len = decodeUtf8(text, i, c);
+    if (len == 0)
       return std::nullopt;
     const int mapped = unicodeToCp1251(c);
     if (mapped < 0)

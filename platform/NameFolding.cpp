@@ -1,5 +1,7 @@
 #include "platform/NameFolding.h"
 
+#include "platform/Utf8.h"
+
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
@@ -19,37 +21,6 @@ locale_t caseLocale() {
 }
 
 char32_t foldAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c; }
-
-// Length of the valid UTF-8 sequence starting at s[i] and its code point, or 0.
-// Overlong forms, surrogates and code points above U+10FFFF are not valid.
-std::size_t decodeOne(std::string_view s, std::size_t i, char32_t& out) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  std::size_t len;
-  char32_t cp;
-  char32_t min;
-  if (b0 < 0x80) {
-    out = b0;
-    return 1;
-  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2; cp = b0 & 0x1F; min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3; cp = b0 & 0x0F; min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4; cp = b0 & 0x07; min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const unsigned char b = byte(i + k);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  out = cp;
-  return len;
-}
 
 } // namespace
 
@@ -78,7 +49,7 @@ std::u32string foldedName(std::string_view text) {
       continue;
     }
     char32_t cp;
-    const std::size_t len = decodeOne(text, i, cp);
+    const std::size_t len = decodeUtf8(text, i, cp);
     if (len == 0) {
       out.push_back(kStrayByteBase + b);
       ++i;

@@ -50,6 +50,42 @@ QColor readableBackground(const QColor& themed, const QColor& text, const QColor
   return contrastRatio(themed, text) >= kMinTextContrast ? themed : designed;
 }
 
+QColor readableHighlight(const QColor& highlight, const QColor& text) {
+  if (contrastRatio(highlight, text) >= kMinTextContrast) return highlight;
+  // Darker is scaling every channel down, lighter is moving every channel
+  // toward white: either keeps the hue. A step of 255 reaches black or white,
+  // and one of the two always gives a text 4.58:1 at least.
+  const auto stepped = [&](bool darker, int step) {
+    const auto channel = [&](int c) {
+      return darker ? (c * (255 - step) + 127) / 255 : c + ((255 - c) * step + 127) / 255;
+    };
+    return QColor(channel(highlight.red()), channel(highlight.green()), channel(highlight.blue()));
+  };
+  bool darker = luminance(text) >= luminance(highlight);
+  if (contrastRatio(stepped(darker, 255), text) < kMinTextContrast) darker = !darker;
+  // Once a step reaches the contrast, every larger step keeps it: the least
+  // step that reaches it.
+  int low = 0;
+  int high = 255;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (contrastRatio(stepped(darker, middle), text) >= kMinTextContrast)
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return stepped(darker, high);
+}
+
+void setReadableSelection(QPalette& palette, const QPalette& theme) {
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor text = theme.color(group, QPalette::HighlightedText);
+    palette.setColor(group, QPalette::Highlight,
+                     readableHighlight(theme.color(group, QPalette::Highlight), text));
+    palette.setColor(group, QPalette::HighlightedText, text);
+  }
+}
+
 AppearanceWatch::AppearanceWatch(QWidget* window, std::function<void()> refresh)
     : QObject(window), window_(window), refresh_(std::move(refresh)) {
   window->installEventFilter(this);

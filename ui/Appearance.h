@@ -41,6 +41,16 @@ QPalette darkThemePalette();
 // themed when text reads on it, otherwise designed.
 QColor readableBackground(const QColor& themed, const QColor& text, const QColor& designed);
 
+// The highlight behind a selected item's text: the theme's own while text
+// reads on it; otherwise the same hue made darker (lighter, should the text
+// be the darker of the two) by the least step that makes text read on it.
+QColor readableHighlight(const QColor& highlight, const QColor& text);
+
+// Sets palette's highlight and highlighted text in every colour group
+// (active, inactive, disabled) to the theme's, the highlight made readable
+// as above: a selected item reads under any theme and in any state.
+void setReadableSelection(QPalette& palette, const QPalette& theme);
+
 // Calls refresh whenever what window draws with may have changed: it is
 // shown, it moves to another screen (whose scale may differ), or the
 // application's palette (the theme) changes. refresh sees for itself

@@ -4,26 +4,9 @@
 #include "ui/ErrorDisplay.h"
 #include "ui/WidgetText.h"
 
-#include <exception>
-
 namespace ui {
 
 namespace {
-
-std::vector<platform::Drive> systemDrives() {
-  std::vector<platform::Drive> drives;
-  try {
-    drives = platform::listDrives();
-  } catch (const std::exception&) {
-    // No readable mount table: the root alone is still a drive.
-  }
-  bool hasRoot = false;
-  for (const auto& d : drives)
-    hasRoot = hasRoot || d.mountPath == "/";
-  if (!hasRoot)
-    drives.insert(drives.begin(), platform::Drive{"/", "/"});
-  return drives;
-}
 
 QString driveText(const platform::Drive& drive) {
   QString text = fromFileSystem(drive.mountPath);
@@ -34,7 +17,7 @@ QString driveText(const platform::Drive& drive) {
 
 } // namespace
 
-DriveComboBox::DriveComboBox(QWidget* parent) : DriveComboBox(systemDrives(), parent) {}
+DriveComboBox::DriveComboBox(QWidget* parent) : DriveComboBox(platform::listDrives(), parent) {}
 
 DriveComboBox::DriveComboBox(std::vector<platform::Drive> drives, QWidget* parent)
     : QComboBox(parent), drives_(std::move(drives)) {

@@ -17,6 +17,7 @@
 #include "ui/Unit2.h"
 #include "ui/WidgetText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,7 +38,9 @@
 namespace {
 
 const QColor kNavy(0, 0, 128);
-const QColor kFieldBackground(224, 224, 224);  // 14737632
+// The edit fields' light grey, red = green = blue = 224: the colour value
+// 14737632 (0xE0E0E0) of the window's design.
+const QColor kFieldBackground(224, 224, 224);
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -89,17 +92,30 @@ void applyColours(TForm1& window) {
   window.setPalette(palette);
 
   // The drive selector and the two lists: the background of their parent.
+  // A selected item keeps the theme's highlight, darkened where the
+  // theme's highlighted text would not read on it; so does the drive
+  // selector's drop-down list, which draws with a palette of its own.
   QPalette drives = window.DCBox->palette();
   drives.setColor(QPalette::Button, face);
   drives.setColor(QPalette::Base, face);
+  ui::setReadableSelection(drives, theme);
   window.DCBox->setPalette(drives);
-  setColours(window.DLBox, kNavy, face);
-  setColours(window.FLBox, kNavy, face);
+  QPalette dropDown = window.DCBox->view()->palette();
+  ui::setReadableSelection(dropDown, theme);
+  window.DCBox->view()->setPalette(dropDown);
+  for (QWidget* list : std::initializer_list<QWidget*>{window.DLBox, window.FLBox}) {
+    setColours(list, kNavy, face);
+    QPalette p = list->palette();
+    ui::setReadableSelection(p, theme);
+    list->setPalette(p);
+  }
 
-  const QColor buttonText = theme.color(QPalette::WindowText);
+  // The theme's window-text colour of each state, so that a disabled button
+  // (during a run) is drawn as the theme draws disabled text.
   for (QPushButton* b : {window.But_All, window.But_One, window.But_Help, window.But_Cancel}) {
     QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, buttonText);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      p.setColor(group, QPalette::ButtonText, theme.color(group, QPalette::WindowText));
     b->setPalette(p);
   }
 }

@@ -14,6 +14,7 @@
 #include "ui/Memo.h"
 #include "ui/Unit2.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -27,11 +28,13 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +67,38 @@ TEST(ReadableBackground, KeepsTheThemesColourOnlyWhileTheTextReadsOnIt) {
   EXPECT_EQ(readableBackground(QColor(49, 54, 59), navy, kButtonFace), kButtonFace);
   // Mid grey: navy reads at 4.3:1 only.
   EXPECT_EQ(readableBackground(QColor(128, 128, 128), navy, kButtonFace), kButtonFace);
+}
+
+TEST(ReadableHighlight, KeepsAReadableHighlightAndOtherwiseTheHueUntilTheTextJustReads) {
+  struct Case {
+    const char* what;
+    QColor highlight, text;
+    bool darker;  // which way it has to go, when it has to
+  } cases[] = {
+      {"Fusion light", QColor(48, 140, 198), Qt::white, true},
+      {"Breeze Dark", QColor(61, 174, 233), QColor(239, 240, 241), true},
+      {"Fusion disabled grey", QColor(145, 145, 145), Qt::white, true},
+      {"dark text on a dark blue", QColor(0, 0, 160), Qt::black, false},
+      {"grey text too dark to reach on black", QColor(90, 90, 90), QColor(110, 110, 110), false},
+      {"Windows' accent blue, just short", QColor(0, 120, 215), Qt::white, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_LT(contrastRatio(c.highlight, c.text), kMinTextContrast) << c.what;
+    const QColor made = readableHighlight(c.highlight, c.text);
+    const double ratio = contrastRatio(made, c.text);
+    EXPECT_GE(ratio, kMinTextContrast) << c.what << ": " << made.name().toStdString();
+    EXPECT_LT(ratio, kMinTextContrast + 0.25) << c.what << ": further than needed, " << made.name().toStdString();
+    EXPECT_NEAR(made.hsvHue(), c.highlight.hsvHue(), 2) << c.what << ": " << made.name().toStdString();
+    if (c.darker)
+      EXPECT_LT(made.lightness(), c.highlight.lightness()) << c.what;
+    else
+      EXPECT_GT(made.lightness(), c.highlight.lightness()) << c.what;
+  }
+  // Readable pairs stay exactly as they are.
+  for (const auto& [highlight, text] :
+       {std::pair{QColor(0, 0, 128), QColor(Qt::white)}, std::pair{QColor(0, 84, 153), QColor(Qt::white)},
+        std::pair{QColor(255, 230, 150), QColor(Qt::black)}})
+    EXPECT_EQ(readableHighlight(highlight, text), highlight) << highlight.name().toStdString();
 }
 
 // What a control draws: how many pixels carry the text colour (within a
@@ -232,6 +267,80 @@ TEST_P(MainWindowColours, NavyTextsStayNavyOnTheirDesignedFields) {
   EXPECT_EQ(w.DCBox->palette().color(QPalette::Button), face);
 }
 
+// The selected item of a list: its text in the highlighted-text colour of
+// the state the list is drawn in, measured inside the highlight.
+void expectSelectedItemReadable(const char* name, QAbstractItemView* view, const QModelIndex& item) {
+  ASSERT_TRUE(item.isValid()) << name;
+  ASSERT_TRUE(view->selectionModel()->isSelected(item)) << name;
+  const QPalette::ColorGroup group = !view->isEnabled()       ? QPalette::Disabled
+                                     : view->isActiveWindow() ? QPalette::Active
+                                                              : QPalette::Inactive;
+  const QColor highlight = view->palette().color(group, QPalette::Highlight);
+  const QColor text = view->palette().color(group, QPalette::HighlightedText);
+  const QImage row =
+      view->viewport()->grab(view->visualRect(item)).toImage().convertToFormat(QImage::Format_RGB32);
+  // The highlight's own area: an item may be indented, the rest of its row
+  // standing on the list's face.
+  QRect marked;
+  for (int y = 0; y < row.height(); ++y)
+    for (int x = 0; x < row.width(); ++x)
+      if (near(row.pixel(x, y), highlight, 2)) marked |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(marked.isEmpty()) << name << ": no highlight " << highlight.name().toStdString() << " drawn";
+  const Drawn drawn = measure(row.copy(marked), text);
+  EXPECT_GT(drawn.textPixels, 5) << name << ": no text drawn in " << text.name().toStdString();
+  EXPECT_GE(contrastRatio(text, drawn.background), kMinTextContrast)
+      << name << ": " << text.name().toStdString() << " on " << drawn.background.name().toStdString();
+}
+
+TEST_P(MainWindowColours, SelectedItemsKeepTheirContrastEnabledAndDuringARun) {
+  TForm1& w = *window_;
+  // In every state a style may draw them in.
+  for (QWidget* control : std::initializer_list<QWidget*>{w.DLBox, w.FLBox, w.DCBox, w.DCBox->view()}) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      const QPalette& p = control->palette();
+      EXPECT_GE(contrastRatio(p.color(group, QPalette::Highlight), p.color(group, QPalette::HighlightedText)),
+                kMinTextContrast)
+          << control->metaObject()->className() << " in colour group " << group;
+    }
+  }
+
+  w.FLBox->setSelectedIndex(1);
+  const auto lists = [&] {
+    expectSelectedItemReadable("DLBox", w.DLBox, w.DLBox->currentIndex());
+    expectSelectedItemReadable("FLBox", w.FLBox, w.FLBox->model()->index(1, 0));
+  };
+  lists();
+  w.setControlsEnabled(false);  // as during an all-files run: the walking selection
+  lists();
+  w.setControlsEnabled(true);
+
+  // The drive selector's drop-down list.
+  w.DCBox->showPopup();
+  QAbstractItemView* dropDown = w.DCBox->view();
+  expectSelectedItemReadable("DCBox", dropDown, dropDown->model()->index(w.DCBox->currentIndex(), 0));
+  w.DCBox->hidePopup();
+}
+
+TEST_P(MainWindowColours, DisabledButtonsLookDisabledDuringARun) {
+  TForm1& w = *window_;
+  const QPalette theme = QApplication::palette();
+  const QColor enabledText = theme.color(QPalette::Active, QPalette::WindowText);
+  const QColor disabledText = theme.color(QPalette::Disabled, QPalette::WindowText);
+  ASSERT_NE(enabledText, disabledText);
+  // Inside the button's frame: its rounded corners show the window's face.
+  const auto caption = [](QPushButton* b) { return b->grab(b->rect().adjusted(3, 3, -3, -3)).toImage(); };
+  w.setControlsEnabled(false);
+  for (QPushButton* b : {w.But_All, w.But_One, w.But_Help}) {
+    const QImage picture = caption(b);
+    EXPECT_EQ(measure(picture, enabledText).textPixels, 0) << b->objectName().toStdString();
+    EXPECT_GT(measure(picture, disabledText).textPixels, 5) << b->objectName().toStdString();
+  }
+  // Close stays enabled and looks it.
+  EXPECT_GT(measure(caption(w.But_Cancel), enabledText).textPixels, 5);
+  w.setControlsEnabled(true);
+  EXPECT_GT(measure(caption(w.But_All), enabledText).textPixels, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, MainWindowColours, ::testing::Values(Theme::Light, Theme::Dark),
                          [](const auto& info) { return info.param == Theme::Light ? "Light" : "Dark"; });
 
@@ -242,6 +351,22 @@ TEST(MainWindowTheme, ALightThemesFaceIsKeptAsItIs) {
   EXPECT_EQ(f.window->CBox_Case->palette().color(QPalette::Base), theme.color(QPalette::Base));
   EXPECT_EQ(f.window->But_All->palette().color(QPalette::Button), theme.color(QPalette::Button));
   EXPECT_EQ(f.window->But_All->palette().color(QPalette::ButtonText), theme.color(QPalette::WindowText));
+}
+
+TEST(MainWindowTheme, AThemesHighlightThatReadsIsKeptAsItIs) {
+  uitest::ensureApplication();
+  QPalette navy = QApplication::palette();
+  navy.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  navy.setColor(QPalette::HighlightedText, Qt::white);
+  const ThemePalette theme(navy);
+  uitest::WindowFixture f;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{f.window->DLBox, f.window->FLBox, f.window->DCBox->view()}) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      EXPECT_EQ(control->palette().color(group, QPalette::Highlight), QColor(0, 0, 128));
+      EXPECT_EQ(control->palette().color(group, QPalette::HighlightedText), QColor(Qt::white));
+    }
+  }
 }
 
 TEST(MainWindowTheme, UnderADarkThemeTheNavyTextsGetTheLightFaceAndTheButtonsKeepTheTheme) {
