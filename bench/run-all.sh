@@ -37,9 +37,9 @@
 #     shown, painted, and the event loop is idle (bench/StartupBench.cpp runs
 #     app/Startup, the program's own start-up, with a settings file naming
 #     an empty folder), against a minimal Qt Widgets program showing one
-#     empty window (bench/MinimalWindow.cpp); and the program with the
-#     100,000-file folder in its settings. For information also the minimal
-#     window holding one text label (the cost of setting up fonts at all).
+#     line of text (bench/MinimalWindow.cpp --label: any program that draws
+#     text pays for setting up fonts); and the program with the 100,000-file
+#     folder in its settings. For information also the minimal empty window.
 #  4. Big files: the all-files run over a folder holding a 1 GiB text file
 #     (one match near its end) and a 512 MiB file of a single line, under
 #     /usr/bin/time -v (wall time and peak resident memory), and the same at
@@ -236,8 +236,8 @@ for ((r = 1; r <= rounds + 2; r++)); do
   s_big+=("$(start_time "$bin/parloven_startup_bench" "$data/big.ini")")
 done
 m_prog_start=$(median "${s_prog[@]}")
-row "3. start-up (empty folder)" "$m_prog_start" s "minimal Qt window" "$(median "${s_min[@]}")" max 1.5
-info "   (minimal Qt window with one text label)" "$(median "${s_label[@]}")" s ""
+row "3. start-up (empty folder)" "$m_prog_start" s "minimal Qt window, one line" "$(median "${s_label[@]}")" max 1.5
+info "   (minimal empty Qt window)" "$(median "${s_min[@]}")" s ""
 row "3. start-up with 100,000-file folder" "$(median "${s_big[@]}")" s "start-up + list 100,000" \
   "$(awk -v a="$m_prog_start" -v b="$m_l100" 'BEGIN { printf "%.6f", a + b }')" max 1
 rm -rf "$names100" "$names50"
