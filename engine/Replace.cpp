@@ -217,7 +217,7 @@ bool replaceInPlace(std::string& text, std::string_view find, std::string_view r
     write += gap;
     hits.push_back(static_cast<std::size_t>(hit - begin));
     if (matched != nullptr) matched->append(hit, m);
-    std::memcpy(write, replacement.data(), k);
+    if (k != 0) std::memcpy(write, replacement.data(), k);  // an empty view may hold no pointer
     write += k;
     read = hit + m;
     hit = finder.find(read, end);
