@@ -55,11 +55,13 @@ ChildProcess::ChildProcess(const std::function<int()>& body, const ChildOptions&
 }
 
 ChildProcess::~ChildProcess() {
+  if (outputFd_ >= 0) ::close(outputFd_);
   if (!reaped_) {
     ::kill(pid_, SIGKILL);
-    wait();
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
   }
-  if (outputFd_ >= 0) ::close(outputFd_);
 }
 
 bool ChildProcess::finished() {
