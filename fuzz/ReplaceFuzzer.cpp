@@ -10,7 +10,7 @@
 #include "engine/TextBuffer.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
-#include "fuzz/ReferenceModels.h"
+#include "tests/support/ReferenceModel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view find = takeField(input);
   const std::string_view replacement = input;  // the rest, NUL bytes and all
 
-  FUZZ_CHECK(engine::upper(source) == fuzzmodel::upperModel(source));
-  FUZZ_CHECK(engine::findPosition(find, source) == fuzzmodel::findPositionModel(find, source));
+  FUZZ_CHECK(engine::upper(source) == testsupport::upperModel(source));
+  FUZZ_CHECK(engine::findPosition(find, source) == testsupport::findPositionModel(find, source));
   const std::string result = engine::replace(source, find, replacement, {replaceAll, ignoreCase});
-  FUZZ_CHECK(result == fuzzmodel::replaceModel(source, find, replacement, replaceAll, ignoreCase));
+  FUZZ_CHECK(result == testsupport::replaceModel(source, find, replacement, replaceAll, ignoreCase));
 
   // The job always replaces every match and writes only a changed text; a
   // file holding a NUL byte is never written, as its text would lose the
@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string expected = contents;
   if (contents.find('\0') == std::string::npos) {
-    const std::string before = fuzzmodel::normalised(contents);
+    const std::string before = testsupport::normalisedModel(contents);
     const std::string after =
-        fuzzmodel::normalised(fuzzmodel::replaceModel(before, find, replacement, true, ignoreCase));
+        testsupport::normalisedModel(testsupport::replaceModel(before, find, replacement, true, ignoreCase));
     if (after != before) expected = after;
   }
   FUZZ_CHECK(file.get() == expected);

@@ -6,7 +6,7 @@
 #include "engine/TextBuffer.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
-#include "fuzz/ReferenceModels.h"
+#include "tests/support/ReferenceModel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +35,7 @@ bool isLinesWithCrLf(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string expected = fuzzmodel::normalised(bytes);
+  const std::string expected = testsupport::normalisedModel(bytes);
 
   engine::TextBuffer buffer;
   buffer.setText(bytes);

@@ -1,10 +1,12 @@
 // The program run as a child process: no argument changes anything, Qt's own
 // options included; the environment variables Qt reads still work.
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -51,26 +53,15 @@ ProbeRun runProbe(const std::vector<std::string>& args, std::map<std::string, st
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  int out[2];
-  if (pipe(out) != 0)
-    return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(out[1]);
+  testsupport::ChildProcess probe(
+      [&] {
+        execve(argv[0], argv.data(), envp.data());
+        return 127;
+      },
+      {.captureOutput = true});
   ProbeRun run;
-  char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-    run.output.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = probe.wait();
+  run.output = probe.output();
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
     const size_t eq = line.find('=');
@@ -95,10 +86,9 @@ protected:
   }
   static ProbeRun* baseline;
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("parloven-args-" + std::to_string(getpid()));
+  testsupport::TempFolder temp;
+  std::filesystem::path folder = temp.path();
   void SetUp() override { std::filesystem::create_directories(folder / "plugins" / "platforms"); }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
 ProbeRun* StartupArguments::baseline = nullptr;

@@ -4,7 +4,9 @@
 
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
-#include "EngineTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@
 
 namespace {
 
-using namespace enginetest;
+using namespace testsupport;
 
 enum class State { Old, New, OldHeadPartOfNewTail, NewTailHeadPartlyRewritten, HeadPartlyRewritten, Other };
 
@@ -98,36 +100,28 @@ std::chrono::microseconds runJob(const std::string& path, const char* find, cons
                                  std::chrono::microseconds delay, Start start = Start::Job) {
   const struct stat before = statOf(path);
   const auto started = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    try {
-      engine::TextBuffer buffer;
-      engine::PrRepl(buffer, true, find, replacement, path);
-    } catch (...) {
-      ::_exit(1);
-    }
-    ::_exit(0);
-  }
+  ChildProcess job([&] {
+    engine::TextBuffer buffer;
+    engine::PrRepl(buffer, true, find, replacement, path);
+    return 0;
+  });
   if (delay.count() >= 0) {
     if (start == Start::FirstWrite) {
       // Watch the file until the save has begun to change it.
-      int status = 0;
       while (!fileChanged(path, before)) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) return std::chrono::microseconds(0);
+        if (job.finished()) return std::chrono::microseconds(0);
       }
     }
     if (delay.count() > 0) std::this_thread::sleep_for(delay);
-    ::kill(pid, SIGKILL);
+    job.kill();
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  job.wait();
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
 }
 
 TEST(KillDuringSave, LeavesOldNewOrAStateBetweenNeverZeroBytes) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   // About 5 MiB growing to about 8 MiB, the match in every line.
   const int lines = 200000;
   const std::string shortText = linesWith("key", lines);

@@ -1,17 +1,20 @@
 #include "engine/PrRepl.h"
 
 #include "engine/Errors.h"
-#include "EngineTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/ReferenceModel.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 namespace {
 
 using engine::PrRepl;
 using engine::TextBuffer;
-using namespace enginetest;
+using namespace testsupport;
 using namespace std::string_literals;
 
 class PrReplTest : public ::testing::Test {
@@ -25,8 +28,8 @@ protected:
     return readFile(path);
   }
 
-  TempDir dir;
-  std::string path = dir.file("text.txt");
+  TempFolder dir;
+  std::string path = dir.at("text.txt");
   TextBuffer buffer;
 };
 
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrReplTest, MissingFileGivesOpenErrorWithFullPath) {
-  const std::string missing = dir.file("missing.txt");
+  const std::string missing = dir.at("missing.txt");
   try {
     PrRepl(buffer, true, "a", "b", missing);
     FAIL() << "no error";
@@ -143,8 +146,8 @@ TEST_F(PrReplTest, AgreesWithTheStepByStepReference) {
     const std::string replacement = randomText(2);
     const bool caseSensitive = round % 3 == 0;
 
-    const std::string before = refNormalise(contents);
-    const std::string after = refNormalise(refReplace(before, find, replacement, {true, !caseSensitive}));
+    const std::string before = normalisedModel(contents);
+    const std::string after = normalisedModel(replaceModel(before, find, replacement, true, !caseSensitive));
     const bool written = after != before && contents.find('\0') == std::string::npos;
 
     const std::string result = run(contents, caseSensitive, find, replacement);
@@ -167,10 +170,10 @@ TEST_F(PrReplTest, BufferGivesTheLinesOfAFileWithoutAMatch) {
 
   // A missing file leaves the lines of the one before.
   run("p\nq", true, "z", "y");
-  EXPECT_THROW(PrRepl(buffer, true, "z", "y", dir.file("missing.txt")), engine::FileOpenError);
+  EXPECT_THROW(PrRepl(buffer, true, "z", "y", dir.at("missing.txt")), engine::FileOpenError);
   EXPECT_EQ(buffer.getText(), "p\r\nq\r\n");
 
-  const std::string copy = dir.file("copy.txt");
+  const std::string copy = dir.at("copy.txt");
   writeFile(copy, "old");
   buffer.saveToFile(copy);
   EXPECT_EQ(readFile(copy), "p\r\nq\r\n");

@@ -1,17 +1,23 @@
 #include "engine/Replace.h"
 
-#include "EngineTestSupport.h"
+#include "tests/support/ReferenceModel.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using engine::ReplaceFlags;
 using engine::replace;
-using enginetest::refReplace;
+
+// The reference model with the engine's flags.
+std::string refReplace(std::string_view source, std::string_view find, std::string_view replacement,
+                       ReplaceFlags flags) {
+  return testsupport::replaceModel(source, find, replacement, flags.replaceAll, flags.ignoreCase);
+}
 
 constexpr ReplaceFlags kAll{true, false};
 constexpr ReplaceFlags kAllIgnoreCase{true, true};
@@ -107,7 +113,7 @@ TEST(ReplaceDifferential, AgreesWithTheStepByStepReference) {
     const ReplaceFlags flags{round % 5 != 0, round % 2 == 0};
     ASSERT_EQ(replace(source, find, replacement, flags), refReplace(source, find, replacement, flags))
         << "round " << round << " replaceAll " << flags.replaceAll << " ignoreCase " << flags.ignoreCase;
-    ASSERT_EQ(engine::findPosition(find, source), enginetest::refFindPosition(find, source));
+    ASSERT_EQ(engine::findPosition(find, source), testsupport::findPositionModel(find, source));
   }
 }
 

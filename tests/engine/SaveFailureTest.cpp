@@ -6,34 +6,42 @@
 #include "engine/FileIo.h"
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
-#include "EngineTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
-using namespace enginetest;
+using namespace testsupport;
 
-enum Outcome { kSaved = 0, kStreamWriteError = 1, kOtherError = 2, kNoLimit = 3 };
+enum Outcome { kSaved = 0, kStreamWriteError = 1, kOtherError = 2 };
 
-int saveUnderSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit, bool reserveSpace) {
-  return runInChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit fileSize{limit, limit};
-    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return int(kNoLimit);
+// Runs save in a child that cannot make a file grow past limit bytes.
+int outcomeUnderSizeLimit(rlim_t limit, const std::function<void()>& save) {
+  return exitCodeOfChild([&] {
     try {
-      engine::detail::SaveOptions options;
-      options.reserveSpace = reserveSpace;
-      engine::detail::writeFileInPlace(path, bytes, options);
+      save();
     } catch (const engine::StreamWriteError& e) {
       return std::string(e.what()) == "Stream write error" ? int(kStreamWriteError) : int(kOtherError);
     } catch (...) {
       return int(kOtherError);
     }
     return int(kSaved);
+  }, {.fileSizeLimit = limit});
+}
+
+int saveUnderSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit, bool reserveSpace) {
+  return outcomeUnderSizeLimit(limit, [&] {
+    engine::detail::SaveOptions options;
+    options.reserveSpace = reserveSpace;
+    engine::detail::writeFileInPlace(path, bytes, options);
   });
 }
 
@@ -56,8 +64,8 @@ class SaveFailure : public ::testing::TestWithParam<FailCase> {};
 
 TEST_P(SaveFailure, GivesStreamWriteErrorAndLeavesThePreviousContents) {
   const FailCase& c = GetParam();
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   const std::string previous = pattern(c.oldSize, 0);
   writeFile(path, previous);
   const ino_t inode = statOf(path).st_ino;
@@ -85,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveUnderLimit, SucceedsWhenTheNewSizeFits) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   writeFile(path, pattern(10000, 0));
   const std::string grown = pattern(50000, 5);
   EXPECT_EQ(saveUnderSizeLimit(path, grown, 60000, true), kSaved);
@@ -97,8 +105,8 @@ TEST(SaveUnderLimit, SucceedsWhenTheNewSizeFits) {
 }
 
 TEST(SaveUnderLimit, NewFileThatCannotBeWrittenIsNotLeftBehind) {
-  TempDir dir;
-  const std::string path = dir.file("new.txt");
+  TempFolder dir;
+  const std::string path = dir.at("new.txt");
   EXPECT_EQ(saveUnderSizeLimit(path, pattern(50000, 1), 1000, true), kStreamWriteError);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -106,56 +114,43 @@ TEST(SaveUnderLimit, NewFileThatCannotBeWrittenIsNotLeftBehind) {
 // The same through the public interface: the buffer's save reports the
 // failure and the file keeps its bytes.
 TEST(SaveUnderLimit, BufferSaveReportsStreamWriteError) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   const std::string previous = "short\r\n";
   writeFile(path, previous);
-  const int code = runInChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit fileSize{4096, 4096};
-    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
-    engine::TextBuffer buffer;
-    buffer.setText(std::string(100000, 'x'));
-    try {
-      buffer.saveToFile(path);
-    } catch (const engine::StreamWriteError&) {
-      return 1;
-    }
-    return 0;
-  });
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(outcomeUnderSizeLimit(4096,
+                                  [&] {
+                                    engine::TextBuffer buffer;
+                                    buffer.setText(std::string(100000, 'x'));
+                                    buffer.saveToFile(path);
+                                  }),
+            kStreamWriteError);
   EXPECT_EQ(readFile(path), previous);
 }
 
 // The job passes the bytes it read as the old contents to put back; a
 // failing write still leaves the file as it was.
 TEST(SaveUnderLimit, JobThatCannotWriteLeavesTheFileAsItWas) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   std::string previous;
   for (int i = 0; i < 2000; ++i) previous += "line with a long word in it\r\n";  // already CR LF
   writeFile(path, previous);
-  const int code = runInChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit fileSize{8192, 8192};
-    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
-    engine::TextBuffer buffer;
-    try {
-      engine::PrRepl(buffer, true, "long word", "word", path);  // shrinks, but not below the limit
-    } catch (const engine::StreamWriteError&) {
-      return 1;
-    }
-    return 0;
-  });
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(outcomeUnderSizeLimit(8192,
+                                  [&] {
+                                    engine::TextBuffer buffer;
+                                    // Shrinks, but not below the limit.
+                                    engine::PrRepl(buffer, true, "long word", "word", path);
+                                  }),
+            kStreamWriteError);
   EXPECT_EQ(readFile(path), previous);
 }
 
 // Old bytes handed in for a version of the file that is gone are not used:
 // the file's real bytes are put back.
 TEST(SaveUnderLimit, StaleOldBytesAreNotPutBack) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   const std::string stale = pattern(40000, 1);
   writeFile(path, stale);
   engine::detail::FileStamp stamp;
@@ -165,21 +160,14 @@ TEST(SaveUnderLimit, StaleOldBytesAreNotPutBack) {
   const struct timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
 
-  const int code = runInChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit fileSize{10000, 10000};
-    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
-    engine::detail::SaveOptions options;
-    options.previous = stale;
-    options.previousStamp = stamp;
-    try {
-      engine::detail::writeFileInPlace(path, pattern(40000, 3), options);
-    } catch (const engine::StreamWriteError&) {
-      return 1;
-    }
-    return 0;
-  });
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(outcomeUnderSizeLimit(10000,
+                                  [&] {
+                                    engine::detail::SaveOptions options;
+                                    options.previous = stale;
+                                    options.previousStamp = stamp;
+                                    engine::detail::writeFileInPlace(path, pattern(40000, 3), options);
+                                  }),
+            kStreamWriteError);
   EXPECT_EQ(readFile(path), actual);
 }
 

@@ -8,7 +8,8 @@
 #include "engine/FileIo.h"
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
-#include "EngineTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 #include "WriteCallsLayer.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@
 
 namespace {
 
-using namespace enginetest;
+using namespace testsupport;
+using namespace enginetest;  // the write-call layer
 using Layer = WriteCallsLayer;
 using Kind = Layer::Kind;
 
@@ -66,8 +68,8 @@ class WritesFromTheFirstDifference : public ::testing::TestWithParam<std::tuple<
 
 TEST_P(WritesFromTheFirstDifference, NeverWritesTheBytesBeforeIt) {
   const auto& [c, known] = GetParam();
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   writeFile(path, c.old);
   ageFile(path);
   engine::detail::FileStamp stamp;
@@ -122,8 +124,8 @@ TEST(JobWrites, OnlyFromTheFirstMatch) {
                         Case{"ShorterNearTheEnd", 19990, "K"}, Case{"LongerNearTheStart", 10, "LONGER KEY"},
                         Case{"InTheMiddle", 10000, "KEY!"}}) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    const std::string path = dir.file("big.txt");
+    TempFolder dir;
+    const std::string path = dir.at("big.txt");
     std::string old;
     for (std::size_t i = 0; i < 20000; ++i) old += (i == c.matchLine ? "line with the key\r\n" : "line without it\r\n");
     writeFile(path, old);
@@ -143,8 +145,8 @@ TEST(JobWrites, OnlyFromTheFirstMatch) {
 // The reservation never changes the file's size: until real bytes are
 // written, a crash leaves the file as long as it was.
 TEST(Reservation, KeepsTheSize) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   const std::string old = pattern(30000, 2);
   const std::string grown = changedAt(old, 100, 5) + pattern(50000, 3);
   writeFile(path, old);
@@ -172,8 +174,8 @@ TEST(Reservation, KeepsTheSize) {
 // succeeded, before the first old byte is overwritten. Where room was
 // reserved, nothing is flushed.
 TEST(NoReservation, FlushesTheGrownPartBeforeOverwriting) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   const std::string old = pattern(30000, 2);
   const std::string grown = changedAt(old, 10, 5) + pattern(50000, 3);
   const std::string shrunk = changedAt(old, 10, 5).substr(0, 20000);
@@ -220,8 +222,8 @@ class LateFullDisk : public ::testing::TestWithParam<LateCase> {};
 
 TEST_P(LateFullDisk, KeepsThePreviousBytes) {
   const LateCase& c = GetParam();
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   writeFile(path, c.old);
   const ino_t inode = statOf(path).st_ino;
   Layer layer({.cannotReserve = true, .lateFullDisk = true});
@@ -245,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The same through the job and through the buffer's save.
 TEST(LateFullDisk, JobAndBufferSaveKeepThePreviousBytes) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   std::string old;
   for (int i = 0; i < 3000; ++i) old += "a line with a term in it\r\n";
   for (const bool nearTheEnd : {false, true}) {
@@ -269,8 +271,8 @@ TEST(LateFullDisk, JobAndBufferSaveKeepThePreviousBytes) {
 // Nothing grows, nothing is lost: overwriting and shrinking still succeed on
 // such a file system.
 TEST(LateFullDisk, SameSizeAndShrinkingSaveSucceed) {
-  TempDir dir;
-  const std::string path = dir.file("file.txt");
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
   const std::string old = pattern(30000, 1);
   for (const std::string& bytes : {changedAt(old, 5, 100), pattern(20000, 4)}) {
     writeFile(path, old);
@@ -306,8 +308,8 @@ TEST(FullDiskWhileOverwriting, JobPutsBackThePreviousBytes) {
     for (const std::size_t fullAfter : {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(20000),
                                         std::size_t(50001)}) {
       SCOPED_TRACE(std::string(c.name) + " full after " + std::to_string(fullAfter));
-      TempDir dir;
-      const std::string path = dir.file("file.txt");
+      TempFolder dir;
+      const std::string path = dir.at("file.txt");
       writeFile(path, old);
       LayerBehaviour behaviour;
       behaviour.fullAfterBytes = fullAfter;

@@ -1,11 +1,15 @@
 #include "engine/TextBuffer.h"
 
 #include "engine/Errors.h"
-#include "EngineTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/ReferenceModel.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -13,7 +17,7 @@
 namespace {
 
 using engine::TextBuffer;
-using namespace enginetest;
+using namespace testsupport;
 using namespace std::string_literals;
 
 struct SplitCase {
@@ -51,8 +55,8 @@ TEST_P(Splitting, SetTextThenGetText) {
 }
 
 TEST_P(Splitting, LoadFromFileThenGetText) {
-  TempDir dir;
-  const std::string path = dir.file("text.txt");
+  TempFolder dir;
+  const std::string path = dir.at("text.txt");
   writeFile(path, GetParam().text);
   TextBuffer buffer;
   buffer.loadFromFile(path);
@@ -70,15 +74,15 @@ TEST(TextBufferDifferential, SplitsLikeTheStepByStepRule) {
     std::string text(random() % 100, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
     buffer.setText(text);
-    ASSERT_EQ(buffer.getText(), refNormalise(text)) << "round " << round;
+    ASSERT_EQ(buffer.getText(), normalisedModel(text)) << "round " << round;
   }
 }
 
 TEST(TextBufferLoad, MissingFileOrFolderGivesOpenErrorWithFullPathAndKeepsLines) {
-  TempDir dir;
+  TempFolder dir;
   TextBuffer buffer;
   buffer.setText("kept");
-  for (const std::string& path : {dir.file("missing.txt"), dir.file("")}) {
+  for (const std::string& path : {dir.at("missing.txt"), dir.at("")}) {
     try {
       buffer.loadFromFile(path);
       ADD_FAILURE() << "no error for " << path;
@@ -100,8 +104,8 @@ TEST(TextBufferLoad, ReadsUntilTheEndNotJustTheSizeTaken) {
 }
 
 TEST(TextBufferLoad, FileLockedForWritingByAnotherProgramCannotBeOpened) {
-  TempDir dir;
-  const std::string path = dir.file("locked.txt");
+  TempFolder dir;
+  const std::string path = dir.at("locked.txt");
   writeFile(path, "abc");
   const int other = ::open(path.c_str(), O_RDWR);
   ASSERT_GE(other, 0);
@@ -117,13 +121,11 @@ TEST(TextBufferLoad, FileTooLargeForMemoryGivesOutOfMemoryAndIsUntouched) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "an address-space limit does not work with AddressSanitizer";
 #endif
-  TempDir dir;
-  const std::string path = dir.file("huge.txt");
+  TempFolder dir;
+  const std::string path = dir.at("huge.txt");
   writeFile(path, "");
   std::filesystem::resize_file(path, 1ull << 30);  // 1 GiB, sparse
-  const int code = runInChild([&] {
-    const rlimit limit{512ull << 20, 512ull << 20};  // address space well below the file's size
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) return 10;
+  const int code = exitCodeOfChild([&] {
     TextBuffer buffer;
     try {
       buffer.loadFromFile(path);
@@ -131,21 +133,21 @@ TEST(TextBufferLoad, FileTooLargeForMemoryGivesOutOfMemoryAndIsUntouched) {
       return std::string(e.what()) == "Out of memory" ? 0 : 11;
     }
     return 12;
-  });
+  }, {.addressSpaceLimit = 512ull << 20});  // address space well below the file's size
   EXPECT_EQ(code, 0);
   EXPECT_EQ(statOf(path).st_size, 1ll << 30);
   EXPECT_EQ(statOf(path).st_blocks, 0);
 }
 
 TEST(TextBufferSave, WritesTheTextWithCrLfAndCreatesMissingFiles) {
-  TempDir dir;
+  TempFolder dir;
   TextBuffer buffer;
   buffer.setText("one\ntwo");
-  const std::string existing = dir.file("existing.txt");
+  const std::string existing = dir.at("existing.txt");
   writeFile(existing, "a much longer previous content that must disappear entirely\n");
   buffer.saveToFile(existing);
   EXPECT_EQ(readFile(existing), "one\r\ntwo\r\n");
-  const std::string fresh = dir.file("fresh.txt");
+  const std::string fresh = dir.at("fresh.txt");
   buffer.saveToFile(fresh);
   EXPECT_EQ(readFile(fresh), "one\r\ntwo\r\n");
   buffer.setText("");
@@ -154,10 +156,10 @@ TEST(TextBufferSave, WritesTheTextWithCrLfAndCreatesMissingFiles) {
 }
 
 TEST(TextBufferSave, RewritesInPlaceKeepingIdentityPermissionsLinksAndSymlinks) {
-  TempDir dir;
-  const std::string target = dir.file("target.txt");
-  const std::string hardLink = dir.file("hard.txt");
-  const std::string symLink = dir.file("sym.txt");
+  TempFolder dir;
+  const std::string target = dir.at("target.txt");
+  const std::string hardLink = dir.at("hard.txt");
+  const std::string symLink = dir.at("sym.txt");
   writeFile(target, "old\n");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   std::filesystem::create_hard_link(target, hardLink);
@@ -180,8 +182,8 @@ TEST(TextBufferSave, RewritesInPlaceKeepingIdentityPermissionsLinksAndSymlinks) 
 
 // Whoever runs it, a file whose owner-write bit is clear is not written.
 TEST(TextBufferSave, ReadOnlyFileGivesCreateErrorAndIsUntouched) {
-  TempDir dir;
-  const std::string path = dir.file("read-only.txt");
+  TempFolder dir;
+  const std::string path = dir.at("read-only.txt");
   writeFile(path, "keep me\n");
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   ageFile(path);
@@ -198,11 +200,11 @@ TEST(TextBufferSave, ReadOnlyFileGivesCreateErrorAndIsUntouched) {
 }
 
 TEST(TextBufferSave, UncreatableOrLockedFileGivesCreateErrorWithFullPath) {
-  TempDir dir;
+  TempFolder dir;
   TextBuffer buffer;
   buffer.setText("x");
-  const std::string inMissingFolder = dir.file("no-such-folder/file.txt");
-  const std::string folder = dir.file("");
+  const std::string inMissingFolder = dir.at("no-such-folder/file.txt");
+  const std::string folder = dir.at("");
   for (const std::string& path : {inMissingFolder, folder}) {
     try {
       buffer.saveToFile(path);
@@ -212,7 +214,7 @@ TEST(TextBufferSave, UncreatableOrLockedFileGivesCreateErrorWithFullPath) {
     }
   }
 
-  const std::string locked = dir.file("locked.txt");
+  const std::string locked = dir.at("locked.txt");
   writeFile(locked, "held\n");
   const int other = ::open(locked.c_str(), O_RDONLY);
   ASSERT_GE(other, 0);

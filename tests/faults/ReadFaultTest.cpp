@@ -2,20 +2,24 @@
 // bytes actually read, whatever the size said, and nothing breaks.
 
 #include "engine/TextBuffer.h"
-#include "tests/faults/FaultSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <thread>
 
 namespace {
 
-using faults::readBytes;
-using faults::ScratchFolder;
-using faults::writeBytes;
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::writeFile;
 
 // Lines "line 0000042" CR LF, numbered from first.
 std::string numberedLines(int first, int count) {
@@ -47,7 +51,7 @@ TEST(ReadFaults, FileShorterThanItsSizeGivesTheBytesRead) {
   const std::string path = "/sys/devices/system/cpu/online";
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) GTEST_SKIP() << path << " is not there";
-  const std::string bytes = readBytes(path);
+  const std::string bytes = readFile(path);
   ASSERT_LT(bytes.size(), static_cast<std::size_t>(st.st_size));
   engine::TextBuffer buffer;
   buffer.loadFromFile(path);
@@ -58,10 +62,10 @@ TEST(ReadFaults, FileShorterThanItsSizeGivesTheBytesRead) {
 // at least what was there when reading began, and never a byte that is not
 // the file's.
 TEST(ReadFaults, FileGrowingWhileReadGivesAPrefixOfItsFinalContents) {
-  ScratchFolder dir;
+  TempFolder dir;
   const std::string path = dir.at("growing.txt");
   const std::string initial = numberedLines(0, 100000);
-  writeBytes(path, initial);
+  writeFile(path, initial);
 
   std::atomic<bool> done{false};
   std::thread writer([&] {
@@ -81,20 +85,20 @@ TEST(ReadFaults, FileGrowingWhileReadGivesAPrefixOfItsFinalContents) {
   done = true;
   writer.join();
 
-  const std::string whole = readBytes(path);
+  const std::string whole = readFile(path);
   for (const std::string& text : texts) EXPECT_TRUE(isTextOfAPrefix(text, whole, initial.size()));
 }
 
 // Another program cuts the file to half its size while it is being read: the
 // text is the file's first bytes, at least the half that stays.
 TEST(ReadFaults, FileShrinkingWhileReadGivesAPrefixOfItsFormerContents) {
-  ScratchFolder dir;
+  TempFolder dir;
   const std::string path = dir.at("shrinking.txt");
   const std::string whole = numberedLines(0, 200000);
   const off_t half = static_cast<off_t>(whole.size() / 2);
 
   for (int round = 0; round < 10; ++round) {
-    writeBytes(path, whole);
+    writeFile(path, whole);
     std::atomic<bool> started{false};
     std::thread cutter([&] {
       while (!started.load()) {

@@ -5,13 +5,17 @@
 #include "engine/Errors.h"
 #include "engine/TextBuffer.h"
 #include "run/RunCommands.h"
-#include "tests/faults/FaultSupport.h"
+#include "tests/faults/ListingHost.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -21,9 +25,9 @@
 namespace {
 
 using faults::ListingHost;
-using faults::readBytes;
-using faults::ScratchFolder;
-using faults::writeBytes;
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::writeFile;
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 namespace fs = std::filesystem;
@@ -47,8 +51,8 @@ void PrintTo(const SecondFileFault& fault, std::ostream* os) { *os << fault.name
 class FileChangedBeforeItsTurn : public testing::TestWithParam<SecondFileFault> {};
 
 TEST_P(FileChangedBeforeItsTurn, EndsTheRunThereAndTouchesNothingAfterIt) {
-  ScratchFolder dir;
-  for (const char* name : {"a.txt", "b.txt", "c.txt"}) writeBytes(dir.at(name), "foo\r\n");
+  TempFolder dir;
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) writeFile(dir.at(name), "foo\r\n");
   const auto cStamp = fs::last_write_time(dir.at("c.txt")) - std::chrono::hours(1);
   fs::last_write_time(dir.at("c.txt"), cStamp);
 
@@ -67,8 +71,8 @@ TEST_P(FileChangedBeforeItsTurn, EndsTheRunThereAndTouchesNothingAfterIt) {
   } catch (const engine::FileOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.at("b.txt"));
   }
-  EXPECT_EQ(readBytes(dir.at("a.txt")), "foo!\r\n");
-  EXPECT_EQ(readBytes(dir.at("c.txt")), "foo\r\n");
+  EXPECT_EQ(readFile(dir.at("a.txt")), "foo!\r\n");
+  EXPECT_EQ(readFile(dir.at("c.txt")), "foo\r\n");
   EXPECT_EQ(fs::last_write_time(dir.at("c.txt")), cStamp);
   EXPECT_TRUE(host.controlsEnabled);
   EXPECT_FALSE(host.busy);
@@ -106,11 +110,11 @@ void PrintTo(const FolderFault& fault, std::ostream* os) { *os << fault.name; }
 class FolderGoneAfterListing : public testing::TestWithParam<FolderFault> {};
 
 TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
-  ScratchFolder root;
+  TempFolder root;
   const std::string folder = root.at("texts");
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-  writeBytes(folder + "/a.txt", "foo\r\n");
-  writeBytes(folder + "/b.txt", "foo\r\n");
+  writeFile(folder + "/a.txt", "foo\r\n");
+  writeFile(folder + "/b.txt", "foo\r\n");
   ListingHost host(folder);
   engine::TextBuffer buffer;
   oneLineTexts(host);
@@ -118,7 +122,7 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   ASSERT_THAT(host.names, ElementsAre("a.txt", "b.txt"));
 
   fs::remove_all(folder);
-  if (GetParam().replacedByAFile) writeBytes(folder, "not a folder\r\n");
+  if (GetParam().replacedByAFile) writeFile(folder, "not a folder\r\n");
 
   try {
     run::runAllFiles(host, buffer);
@@ -138,11 +142,10 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   EXPECT_FALSE(host.prompts.back().question);
 
   // Nothing was created or changed anywhere.
-  std::vector<std::string> rootEntries;
-  for (const auto& e : fs::directory_iterator(root.path())) rootEntries.push_back(e.path().filename().string());
+  const std::vector<std::string> rootEntries = root.entries();
   if (GetParam().replacedByAFile) {
     EXPECT_THAT(rootEntries, ElementsAre("texts"));
-    EXPECT_EQ(readBytes(folder), "not a folder\r\n");
+    EXPECT_EQ(readFile(folder), "not a folder\r\n");
   } else {
     EXPECT_THAT(rootEntries, testing::IsEmpty());
   }
@@ -150,11 +153,11 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   // The folder comes back: the next refresh and run work as usual.
   fs::remove_all(folder);
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-  writeBytes(folder + "/c.txt", "foo\r\n");
+  writeFile(folder + "/c.txt", "foo\r\n");
   host.refreshFileList();
   EXPECT_THAT(host.names, ElementsAre("c.txt"));
   run::runAllFiles(host, buffer);
-  EXPECT_EQ(readBytes(folder + "/c.txt"), "foo!\r\n");
+  EXPECT_EQ(readFile(folder + "/c.txt"), "foo!\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(RunFaults, FolderGoneAfterListing,
@@ -170,11 +173,11 @@ const std::vector<std::string> kOddNames = {
 };
 
 TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
-  ScratchFolder dir;
-  for (const std::string& name : kOddNames) writeBytes(dir.at(name), "foo\r\n");
+  TempFolder dir;
+  for (const std::string& name : kOddNames) writeFile(dir.at(name), "foo\r\n");
   // Where a mangled name could lead instead.
   const std::vector<std::string> decoys = {"line", "break.txt", "bad??.txt", "rf.txt", "with", "star.txt"};
-  for (const std::string& name : decoys) writeBytes(dir.at(name), "foo\r\n");
+  for (const std::string& name : decoys) writeFile(dir.at(name), "foo\r\n");
 
   ListingHost host(dir.path());
   engine::TextBuffer buffer;
@@ -196,29 +199,29 @@ TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
     run::runSelectedFile(host, buffer);
     EXPECT_EQ(host.names[static_cast<std::size_t>(host.selected)], name);
     expected[name] = "foo!\r\n";
-    for (const auto& [file, bytes] : expected) EXPECT_EQ(readBytes(dir.at(file)), bytes) << "after " << name;
+    for (const auto& [file, bytes] : expected) EXPECT_EQ(readFile(dir.at(file)), bytes) << "after " << name;
   }
   EXPECT_TRUE(host.prompts.empty());
 
   // The all-files command: every listed file exactly once more.
   run::runAllFiles(host, buffer);
-  for (const std::string& name : kOddNames) EXPECT_EQ(readBytes(dir.at(name)), "foo!!\r\n");
+  for (const std::string& name : kOddNames) EXPECT_EQ(readFile(dir.at(name)), "foo!!\r\n");
   for (const char* name : {"break.txt", "bad??.txt", "rf.txt", "star.txt"})
-    EXPECT_EQ(readBytes(dir.at(name)), "foo!\r\n");
-  for (const char* name : {"line", "with"}) EXPECT_EQ(readBytes(dir.at(name)), "foo\r\n");
+    EXPECT_EQ(readFile(dir.at(name)), "foo!\r\n");
+  for (const char* name : {"line", "with"}) EXPECT_EQ(readFile(dir.at(name)), "foo\r\n");
 }
 
 TEST(RunFaults, ALinkToAFileElsewhereIsRewrittenThroughTheLink) {
-  ScratchFolder root;
+  TempFolder root;
   const std::string here = root.at("here"), there = root.at("there");
   ASSERT_EQ(::mkdir(here.c_str(), 0755), 0);
   ASSERT_EQ(::mkdir(there.c_str(), 0755), 0);
-  writeBytes(there + "/target.txt", "foo\r\n");
-  writeBytes(there + "/other.txt", "foo\r\n");
+  writeFile(there + "/target.txt", "foo\r\n");
+  writeFile(there + "/other.txt", "foo\r\n");
   ASSERT_EQ(::symlink("../there/target.txt", (here + "/link.txt").c_str()), 0);
   ASSERT_EQ(::symlink(there.c_str(), (here + "/folder.txt").c_str()), 0);
   ASSERT_EQ(::symlink("../there/missing.txt", (here + "/broken.txt").c_str()), 0);
-  writeBytes(here + "/own.txt", "foo\r\n");
+  writeFile(here + "/own.txt", "foo\r\n");
   struct stat before {};
   ASSERT_EQ(::stat((there + "/target.txt").c_str(), &before), 0);
 
@@ -229,9 +232,9 @@ TEST(RunFaults, ALinkToAFileElsewhereIsRewrittenThroughTheLink) {
   ASSERT_THAT(host.names, ElementsAre("link.txt", "own.txt"));
   run::runAllFiles(host, buffer);
 
-  EXPECT_EQ(readBytes(there + "/target.txt"), "foo!\r\n");
-  EXPECT_EQ(readBytes(here + "/own.txt"), "foo!\r\n");
-  EXPECT_EQ(readBytes(there + "/other.txt"), "foo\r\n");
+  EXPECT_EQ(readFile(there + "/target.txt"), "foo!\r\n");
+  EXPECT_EQ(readFile(here + "/own.txt"), "foo!\r\n");
+  EXPECT_EQ(readFile(there + "/other.txt"), "foo\r\n");
   EXPECT_TRUE(fs::is_symlink(here + "/link.txt"));
   EXPECT_EQ(fs::read_symlink(here + "/link.txt"), "../there/target.txt");
   struct stat after {};
@@ -245,15 +248,15 @@ TEST(RunFaults, ALinkToAFileElsewhereIsRewrittenThroughTheLink) {
 // the first keeps its change, the second its previous contents, the third is
 // never reached, and the user sees "Stream write error".
 TEST(RunFaults, DiskFullDuringTheRunKeepsTheFileBeingWrittenWhole) {
-  ScratchFolder dir;
-  writeBytes(dir.at("a.txt"), "foo\r\n");
+  TempFolder dir;
+  writeFile(dir.at("a.txt"), "foo\r\n");
   const std::string bOld = "foo\r\nline two\r\nfoo\r\nfoo\r\n";
-  writeBytes(dir.at("b.txt"), bOld);
-  writeBytes(dir.at("c.txt"), "foo\r\n");
+  writeFile(dir.at("b.txt"), bOld);
+  writeFile(dir.at("c.txt"), "foo\r\n");
   const std::string longText(1500, 'x');
 
-  const int code = faults::exitCodeOfChild([&] {
-    faults::limitFileSize(4096);  // a.txt grows to 1502 bytes, b.txt would need 4522
+  // a.txt grows to 1502 bytes, b.txt would need 4522.
+  const int code = testsupport::exitCodeOfChild([&] {
     ListingHost host(dir.path());
     engine::TextBuffer buffer;
     host.editFind = "foo";
@@ -266,11 +269,11 @@ TEST(RunFaults, DiskFullDuringTheRunKeepsTheFileBeingWrittenWhole) {
       if (std::string(e.what()) != "Stream write error") return 11;
     }
     return host.controlsEnabled && host.count("refresh") == 2 ? 0 : 12;
-  });
+  }, {.fileSizeLimit = 4096});
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(readBytes(dir.at("a.txt")), longText + "\r\n");
-  EXPECT_EQ(readBytes(dir.at("b.txt")), bOld);
-  EXPECT_EQ(readBytes(dir.at("c.txt")), "foo\r\n");
+  EXPECT_EQ(readFile(dir.at("a.txt")), longText + "\r\n");
+  EXPECT_EQ(readFile(dir.at("b.txt")), bOld);
+  EXPECT_EQ(readFile(dir.at("c.txt")), "foo\r\n");
 }
 
 } // namespace

@@ -3,18 +3,26 @@
 // The file always stays readable, every value in it whole.
 
 #include "settings/SettingsFile.h"
-#include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-using faults::ScratchFolder;
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::writeFile;
 using settings::Rect;
 using settings::SettingsFile;
 
@@ -41,7 +49,7 @@ Values loadValues(const std::string& path) { return SettingsFile(path).load(); }
 // so that loading takes them; the texts are long, so that a save makes the
 // file grow a lot.
 struct TwoSettings {
-  ScratchFolder dir;
+  TempFolder dir;
   std::string path = dir.at("Parloven.ini");
   Values first, second;
 
@@ -62,26 +70,25 @@ struct TwoSettings {
 TEST(SettingsFaults, DiskFullDuringASaveLeavesTheOldSettingsOrTheNewNeverAMix) {
   TwoSettings s;
   s.save(s.first);
-  const std::string oldBytes = faults::readBytes(s.path);
+  const std::string oldBytes = readFile(s.path);
   ASSERT_EQ(loadValues(s.path), s.first);
   s.save(s.second);
-  const std::size_t newSize = faults::readBytes(s.path).size();
+  const std::size_t newSize = readFile(s.path).size();
 
   std::vector<int> stoppedAt;
   std::vector<std::size_t> limits;
   for (std::size_t limit = 0; limit < newSize; limit += 151) limits.push_back(limit);
   limits.push_back(newSize);
   for (const std::size_t limit : limits) {
-    faults::writeBytes(s.path, oldBytes);
-    const int code = faults::exitCodeOfChild([&] {
-      faults::limitFileSize(limit);
+    writeFile(s.path, oldBytes);
+    const int code = testsupport::exitCodeOfChild([&] {
       try {
         s.save(s.second);
         return 0;
       } catch (const settings::WriteError& e) {
         return std::string(e.what()) == "Unable to write to " + s.path ? 1 : 2;
       }
-    });
+    }, {.fileSizeLimit = limit});
     ASSERT_TRUE(code == 0 || code == 1) << "limit " << limit << ", exit code " << code;
 
     const Values loaded = loadValues(s.path);
@@ -93,14 +100,11 @@ TEST(SettingsFaults, DiskFullDuringASaveLeavesTheOldSettingsOrTheNewNeverAMix) {
       newCount += isNew[f] ? 1 : 0;
     }
     if (code != 0) {
-      EXPECT_EQ(faults::readBytes(s.path), oldBytes) << "limit " << limit;
+      EXPECT_EQ(readFile(s.path), oldBytes) << "limit " << limit;
     }
     stoppedAt.push_back(newCount);
 
-    std::vector<std::string> entries;
-    for (const auto& e : std::filesystem::directory_iterator(s.dir.path()))
-      entries.push_back(e.path().filename().string());
-    EXPECT_THAT(entries, testing::UnorderedElementsAre("Parloven.ini", "one", "two")) << "limit " << limit;
+    EXPECT_THAT(s.dir.entries(), testing::ElementsAre("Parloven.ini", "one", "two")) << "limit " << limit;
   }
   // The limits tried reach from "nothing can be written" to "all of it fits".
   EXPECT_EQ(stoppedAt.front(), 0);
@@ -118,33 +122,20 @@ TEST(SettingsFaults, TwoCopiesClosingAtOnceLeaveTheSettingsOfOneOfThem) {
   for (int round = 0; round < kRounds; ++round) {
     int gate[2];
     ASSERT_EQ(::pipe(gate), 0);
-    std::vector<pid_t> copies;
+    std::vector<std::unique_ptr<testsupport::ChildProcess>> copies;
     for (const Values* values : {&s.first, &s.second}) {
-      std::fflush(nullptr);
-      const pid_t pid = ::fork();
-      ASSERT_GE(pid, 0);
-      if (pid == 0) {
+      copies.push_back(std::make_unique<testsupport::ChildProcess>([&] {
         ::close(gate[1]);
         char c;
         while (::read(gate[0], &c, 1) < 0 && errno == EINTR) {
         }
-        int code = 0;
-        try {
-          s.save(*values);
-        } catch (...) {
-          code = 1;
-        }
-        ::_exit(code);
-      }
-      copies.push_back(pid);
+        s.save(*values);
+        return 0;
+      }));
     }
     ::close(gate[0]);
     ::close(gate[1]);  // both copies start saving now
-    for (pid_t pid : copies) {
-      int status = 0;
-      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
-    }
+    for (const auto& copy : copies) EXPECT_EQ(copy->wait(), 0) << "round " << round;
     const Values loaded = loadValues(s.path);
     if (loaded == s.first) ++firstWon;
     else if (loaded == s.second) ++secondWon;

@@ -1,8 +1,8 @@
 // The help window as a window: its frame, panel, links, keys and lifetime.
 #include "ui/Unit2.h"
+#include "tests/support/qt/UrlCatcher.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,22 +25,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Parloven  ver 1.4");
 
-// Takes the addresses the desktop would have opened.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  UrlCatcher() {
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
-  }
-  ~UrlCatcher() override {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-  }
-  QList<QUrl> urls;
- public slots:
-  void open(const QUrl& url) { urls << url; }
-};
+using testsupport::UrlCatcher;
 
 TEST(HelpWindow, FixedNonModalWindowWithMinimizeAndSystemMenuOnly) {
   TForm2 help(kTitle);
@@ -255,6 +240,17 @@ TEST(HelpWindow, ShowHelpBringsAnOpenWindowForward) {
   EXPECT_FALSE(help.isMinimized());
 }
 
+// Closes mainWindow from the event loop and runs the loop: its exit code, or
+// 99 when the loop did not end (instead of hanging).
+int runUntilClosed(QWidget& mainWindow) {
+  QMetaObject::invokeMethod(&mainWindow, &QWidget::close, Qt::QueuedConnection);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  guard.start(5000);
+  return QApplication::exec();
+}
+
 // The event loop ends when the main window closes, even while help is open.
 TEST(HelpWindow, ClosingTheMainWindowEndsTheProgramWhileHelpIsShown) {
   ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
@@ -262,13 +258,7 @@ TEST(HelpWindow, ClosingTheMainWindowEndsTheProgramWhileHelpIsShown) {
   TForm2 help(kTitle);
   mainWindow.show();
   help.showHelp();
-  QMetaObject::invokeMethod(&mainWindow, &QWidget::close, Qt::QueuedConnection);
-  // Guard: should the loop not end, fail instead of hanging.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-  guard.start(5000);
-  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(runUntilClosed(mainWindow), 0);
 }
 
 // The same help window, once parented to the main window, must not keep it
@@ -279,12 +269,7 @@ TEST(HelpWindow, ChildOfTheMainWindowAlsoEndsWithIt) {
   EXPECT_TRUE(help->isWindow());
   mainWindow.show();
   help->showHelp();
-  QMetaObject::invokeMethod(&mainWindow, &QWidget::close, Qt::QueuedConnection);
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-  guard.start(5000);
-  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(runUntilClosed(mainWindow), 0);
 }
 
 TEST(HelpWindow, ShownOffscreenItLooksAsDesigned) {
@@ -312,5 +297,3 @@ TEST(HelpWindow, ShownOffscreenItLooksAsDesigned) {
 }
 
 } // namespace
-
-#include "HelpWindowTest.moc"

@@ -1,34 +1,26 @@
 #include "platform/Drives.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
 
 // A mount table in a temporary file, removed at the end of the test.
 class MountTable {
 public:
-  explicit MountTable(const std::string& text) {
-    std::string pattern = (fs::temp_directory_path() / "parloven-mounts-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) throw std::runtime_error("mkstemp failed");
-    close(fd);
-    path_ = pattern;
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~MountTable() { std::remove(path_.c_str()); }
+  explicit MountTable(const std::string& text) : path_(folder_.createFile("mounts", text)) {}
   const std::string& path() const { return path_; }
 
 private:
+  testsupport::TempFolder folder_;
   std::string path_;
 };
 

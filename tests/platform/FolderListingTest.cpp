@@ -1,5 +1,6 @@
 #include "platform/FolderListing.h"
 #include "platform/IoError.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -24,51 +24,27 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace fs = std::filesystem;
 
-// A fresh folder under the temporary folder, removed with all it holds.
-class TempFolder {
-public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "parloven-listing-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-  std::string at(const std::string& name) const { return path_ + "/" + name; }
-  void file(const std::string& name, const std::string& content = "x") const {
-    std::ofstream(at(name), std::ios::binary) << content;
-  }
-  void folder(const std::string& name) const { fs::create_directory(at(name)); }
-  void link(const std::string& target, const std::string& name) const {
-    ASSERT_EQ(symlink(target.c_str(), at(name).c_str()), 0);
-  }
-
-private:
-  std::string path_;
-};
+using testsupport::TempFolder;
 
 TEST(ListFiles, ListsVisibleFilesSortedIgnoringCase) {
   TempFolder dir;
-  dir.file("a.txt");
-  dir.file("B.txt");
-  dir.file(".c.txt");  // hidden
-  dir.file("d.md");
+  dir.createFile("a.txt");
+  dir.createFile("B.txt");
+  dir.createFile(".c.txt");  // hidden
+  dir.createFile("d.md");
   EXPECT_THAT(listFiles(dir.path(), "*.txt"), ElementsAre("a.txt", "B.txt"));
   EXPECT_THAT(listFiles(dir.path(), "*.*"), ElementsAre("a.txt", "B.txt", "d.md"));
 }
 
 TEST(ListFiles, ListsOnlyRegularFilesAndLinksToThem) {
   TempFolder dir;
-  dir.file("plain.txt");
-  dir.file("readonly.txt");
+  dir.createFile("plain.txt");
+  dir.createFile("readonly.txt");
   ASSERT_EQ(chmod(dir.at("readonly.txt").c_str(), 0444), 0);
-  dir.folder("sub.txt");
-  dir.link("plain.txt", "link-to-file.txt");
-  dir.link("sub.txt", "link-to-folder.txt");
-  dir.link("nowhere.txt", "broken-link.txt");
+  dir.createFolder("sub.txt");
+  dir.createLink("plain.txt", "link-to-file.txt");
+  dir.createLink("sub.txt", "link-to-folder.txt");
+  dir.createLink("nowhere.txt", "broken-link.txt");
   ASSERT_EQ(mkfifo(dir.at("pipe.txt").c_str(), 0644), 0);
   {
     const int s = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -90,10 +66,10 @@ TEST(ListFiles, ListsOnlyRegularFilesAndLinksToThem) {
 
 TEST(ListFiles, NameFoundByTwoPatternsIsListedTwiceSideBySide) {
   TempFolder dir;
-  dir.file("a.txt");
-  dir.file("b.tar.gz");
-  dir.file("c.md");
-  dir.file("Makefile");
+  dir.createFile("a.txt");
+  dir.createFile("b.tar.gz");
+  dir.createFile("c.md");
+  dir.createFile("Makefile");
   EXPECT_THAT(listFiles(dir.path(), "*.t*;*.*"),
               ElementsAre("a.txt", "a.txt", "b.tar.gz", "b.tar.gz", "c.md", "Makefile"));
   EXPECT_THAT(listFiles(dir.path(), "*.md;*.MD;c*"), ElementsAre("c.md", "c.md", "c.md"));
@@ -101,7 +77,7 @@ TEST(ListFiles, NameFoundByTwoPatternsIsListedTwiceSideBySide) {
 
 TEST(ListFiles, EmptyPatternsFindNothing) {
   TempFolder dir;
-  dir.file("a.txt");
+  dir.createFile("a.txt");
   EXPECT_THAT(listFiles(dir.path(), ""), IsEmpty());
   EXPECT_THAT(listFiles(dir.path(), ";"), IsEmpty());
   EXPECT_THAT(listFiles(dir.path(), ";*.txt;"), ElementsAre("a.txt"));
@@ -110,9 +86,9 @@ TEST(ListFiles, EmptyPatternsFindNothing) {
 
 TEST(ListFiles, MaskWithAPathListsNothingOfAnotherFolder) {
   TempFolder dir;
-  dir.folder("inner");
-  std::ofstream(dir.at("inner/a.txt")) << "x";
-  dir.file("b.txt");
+  dir.createFolder("inner");
+  dir.createFile("inner/a.txt");
+  dir.createFile("b.txt");
   EXPECT_THAT(listFiles(dir.at("inner"), "../*.txt"), IsEmpty());
   EXPECT_THAT(listFiles(dir.path(), "inner/*"), IsEmpty());
   EXPECT_THAT(listFiles(dir.path(), "inner\\*;*.txt"), ElementsAre("b.txt"));
@@ -123,7 +99,7 @@ TEST(ListFiles, KeepsUnusualNamesByteForByte) {
   const std::vector<std::string> names = {
       "line\nbreak.txt", std::string("bad\xff\xfe.txt"), "-rf.txt", "with space.txt", "quo\"te's.txt",
       "Привет.txt"};
-  for (const std::string& name : names) dir.file(name);
+  for (const std::string& name : names) dir.createFile(name);
   const std::vector<std::string> listed = listFiles(dir.path(), "*.txt");
   EXPECT_THAT(listed, ::testing::UnorderedElementsAreArray(names));
   EXPECT_THAT(listFiles(dir.path(), "*\xff*"), ElementsAre(std::string("bad\xff\xfe.txt")));
@@ -132,14 +108,14 @@ TEST(ListFiles, KeepsUnusualNamesByteForByte) {
 
 TEST(ListFiles, SortOrderIgnoresCaseAndIsDeterministic) {
   TempFolder dir;
-  for (const char* name : {"b", "a", "A", "C", "я", "Ё", "ё", "Е", "ж", "_x", "10", "9"}) dir.file(name);
+  for (const char* name : {"b", "a", "A", "C", "я", "Ё", "ё", "Е", "ж", "_x", "10", "9"}) dir.createFile(name);
   // Equal ignoring case: byte order ("A" before "a", "Ё" before "ё").
   EXPECT_THAT(listFiles(dir.path(), "*"), ElementsAre("10", "9", "_x", "A", "a", "b", "C", "Е", "Ё", "ё", "ж", "я"));
 }
 
 TEST(ListFiles, FolderThatCannotBeOpenedThrowsIoError) {
   TempFolder dir;
-  dir.file("file");
+  dir.createFile("file");
   const struct {
     std::string folder;
     int error;
@@ -166,7 +142,7 @@ TEST(ListFiles, FolderThatCannotBeOpenedThrowsIoError) {
 
 TEST(ListFiles, RunningOutOfFileHandlesThrowsTooManyOpenFiles) {
   TempFolder dir;
-  dir.file("a.txt");
+  dir.createFile("a.txt");
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   const int lowestFree = dup(0);
@@ -191,28 +167,28 @@ TEST(ListFiles, RunningOutOfFileHandlesThrowsTooManyOpenFiles) {
 
 TEST(ListSubfolders, ListsVisibleFoldersAndLinksToFoldersSortedIgnoringCase) {
   TempFolder dir;
-  dir.folder("beta");
-  dir.folder("Alpha");
-  dir.folder(".hidden");
-  dir.folder("gamma dir");
-  dir.link("beta", "Delta-link");
-  dir.link("nowhere", "broken");
-  dir.file("file");
-  dir.link("file", "link-to-file");
+  dir.createFolder("beta");
+  dir.createFolder("Alpha");
+  dir.createFolder(".hidden");
+  dir.createFolder("gamma dir");
+  dir.createLink("beta", "Delta-link");
+  dir.createLink("nowhere", "broken");
+  dir.createFile("file");
+  dir.createLink("file", "link-to-file");
   EXPECT_THAT(listSubfolders(dir.path()), ElementsAre("Alpha", "beta", "Delta-link", "gamma dir"));
 }
 
 TEST(ReadFolder, GivesTheFilesAndTheSubfoldersOfOneReading) {
   TempFolder dir;
-  dir.folder("docs");
-  dir.folder("b.txt");
-  dir.folder(".git");
-  dir.file("a.txt");
-  dir.file("C.TXT");
-  dir.file("notes.md");
-  dir.link("a.txt", "link.txt");
-  dir.link("docs", "docs-link.txt");
-  dir.link("nowhere", "broken.txt");
+  dir.createFolder("docs");
+  dir.createFolder("b.txt");
+  dir.createFolder(".git");
+  dir.createFile("a.txt");
+  dir.createFile("C.TXT");
+  dir.createFile("notes.md");
+  dir.createLink("a.txt", "link.txt");
+  dir.createLink("docs", "docs-link.txt");
+  dir.createLink("nowhere", "broken.txt");
   for (const char* mask : {"*.txt", "*.t*;*.*", "", "*.md"}) {
     const platform::FolderContents contents = platform::readFolder(dir.path(), mask);
     EXPECT_EQ(contents.files, listFiles(dir.path(), mask)) << "mask " << mask;
@@ -242,11 +218,11 @@ TEST(ListingWatch, IsToldOnceWhenTheNamesFoundReachItsCount) {
     for (int i = 0; i < c.files; ++i) {
       char name[16];
       std::snprintf(name, sizeof name, "f%03d.txt", i);
-      dir.file(name);
+      dir.createFile(name);
     }
-    dir.folder("sub");
-    dir.folder("sub.txt");
-    dir.file(".hidden.txt");
+    dir.createFolder("sub");
+    dir.createFolder("sub.txt");
+    dir.createFile(".hidden.txt");
     const std::string shown = std::to_string(c.files) + " files, mask " + c.mask;
     int told = 0;
     const ListingWatch watch{c.names, [&] { ++told; }};
@@ -261,7 +237,7 @@ TEST(ListingWatch, IsToldOnceWhenTheNamesFoundReachItsCount) {
 TEST(ListingWatch, IsToldWhileTheFolderIsReadNotAfter) {
   // Told as the names are found: an error it raises ends the reading.
   TempFolder dir;
-  for (int i = 0; i < 10; ++i) dir.file("f" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) dir.createFile("f" + std::to_string(i));
   const ListingWatch watch{3, [] { throw IoError(EIO); }};
   EXPECT_THROW(listFiles(dir.path(), "*", watch), IoError);
   EXPECT_THROW(readFolder(dir.path(), "*", watch), IoError);
@@ -270,11 +246,11 @@ TEST(ListingWatch, IsToldWhileTheFolderIsReadNotAfter) {
 
 TEST(FileQueries, ExistenceFollowsLinks) {
   TempFolder dir;
-  dir.file("f");
-  dir.folder("d");
-  dir.link("f", "lf");
-  dir.link("d", "ld");
-  dir.link("none", "broken");
+  dir.createFile("f");
+  dir.createFolder("d");
+  dir.createLink("f", "lf");
+  dir.createLink("d", "ld");
+  dir.createLink("none", "broken");
   EXPECT_TRUE(fileExists(dir.at("f")));
   EXPECT_TRUE(fileExists(dir.at("lf")));
   EXPECT_FALSE(fileExists(dir.at("d")));

@@ -5,13 +5,14 @@
 #include "platform/CodePage1251.h"
 #include "platform/IoError.h"
 #include "tests/run/FakeRunHost.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,51 +27,28 @@ using Log = std::vector<std::string>;
 // A fresh folder under the temporary directory, removed afterwards.
 class RunCommands : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "parloven-run-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_, ec))
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream out(dir_ / name, std::ios::binary);
-    out << bytes;
-    ASSERT_TRUE(out.good());
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string path(const std::string& name) const { return dir_.at(name); }
+  void write(const std::string& name, const std::string& bytes) { testsupport::writeFile(path(name), bytes); }
+  std::string read(const std::string& name) const { return testsupport::readFile(path(name)); }
   // Owner-write bit cleared: read-only to the program, even when run as root.
-  void makeReadOnly(const std::string& name) {
-    fs::permissions(dir_ / name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-  }
+  void makeReadOnly(const std::string& name) { testsupport::makeReadOnly(path(name)); }
   // Puts the file's time stamp an hour back, so an unwanted rewrite shows.
   fs::file_time_type age(const std::string& name) {
-    const auto stamp = fs::last_write_time(dir_ / name) - std::chrono::hours(1);
-    fs::last_write_time(dir_ / name, stamp);
+    const auto stamp = fs::last_write_time(path(name)) - std::chrono::hours(1);
+    fs::last_write_time(path(name), stamp);
     return stamp;
   }
 
   // A host over the folder whose list holds names; find "foo", replace "bar".
   FakeRunHost host(std::vector<std::string> names) {
-    FakeRunHost h(dir_);
+    FakeRunHost h(dir_.path());
     h.names = std::move(names);
     h.editFind = "foo";
     h.editReplace = "bar";
     return h;
   }
 
-  fs::path dir_;
+  testsupport::TempFolder dir_;
   engine::TextBuffer buffer;  // the program's one text buffer
 };
 
@@ -91,7 +69,7 @@ TEST_F(RunCommands, AllFilesWalksTheListAndLeavesNothingSelected) {
   EXPECT_EQ(read("a.txt"), "one bar\r\n");
   EXPECT_EQ(read("b.txt"), "bar\r\nbar\r\n");
   EXPECT_EQ(read("c.txt"), "nothing here\n");
-  EXPECT_EQ(fs::last_write_time(dir_ / "c.txt"), stampC);
+  EXPECT_EQ(fs::last_write_time(path("c.txt")), stampC);
   EXPECT_EQ(h.log, (Log{"controls off", "busy on", "select first",
                         "select 1", "repaint", "select 2", "repaint", "select 3", "repaint",
                         "controls on", "busy off", "refresh"}));
@@ -225,7 +203,7 @@ TEST_F(RunCommands, SelectedFileRunsTheJobAndSelectsTheSamePositionAgain) {
 }
 
 TEST_F(RunCommands, SelectedFileAsksForAFileBeforeAnyCheck) {
-  fs::create_directory(dir_ / "sub");
+  fs::create_directory(path("sub"));
   write("win.ini", "foo\r\n");
   struct Case {
     const char* what;

@@ -1,6 +1,7 @@
 #include "platform/PrivateProfile.h"
 
-#include "tests/settings/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ namespace {
 
 using platform::PrivateProfile;
 using platform::ProfileEntry;
-using testing_support::readFile;
-using testing_support::TempFolder;
-using testing_support::writeFile;
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::writeFile;
 
 std::optional<std::string> lookup(std::string_view contents, std::string_view section, std::string_view key) {
   std::string value;
@@ -250,7 +251,7 @@ TEST(ProfileWriting, WrittenValuesReadBackFromAnyContents) {
 class ProfileFile : public ::testing::Test {
 protected:
   TempFolder folder;
-  std::string path = folder.file("Parloven.ini");
+  std::string path = folder.at("Parloven.ini");
   PrivateProfile ini{path};
 };
 
@@ -310,11 +311,11 @@ TEST_F(ProfileFile, ReadOnlyFolderIsNeverChanged) {
 }
 
 TEST_F(ProfileFile, MissingFolderOrAPathThroughAFileCannotBeWritten) {
-  EXPECT_FALSE(PrivateProfile(folder.file("no/such/Parloven.ini")).writeString("A", "k", "v"));
-  writeFile(folder.file("plain"), "x");
-  EXPECT_FALSE(PrivateProfile(folder.file("plain/Parloven.ini")).writeString("A", "k", "v"));
-  EXPECT_EQ(PrivateProfile(folder.file("plain/Parloven.ini")).readString("A", "k", "d"), "d");
-  EXPECT_EQ(readFile(folder.file("plain")), "x");
+  EXPECT_FALSE(PrivateProfile(folder.at("no/such/Parloven.ini")).writeString("A", "k", "v"));
+  writeFile(folder.at("plain"), "x");
+  EXPECT_FALSE(PrivateProfile(folder.at("plain/Parloven.ini")).writeString("A", "k", "v"));
+  EXPECT_EQ(PrivateProfile(folder.at("plain/Parloven.ini")).readString("A", "k", "d"), "d");
+  EXPECT_EQ(readFile(folder.at("plain")), "x");
 }
 
 TEST_F(ProfileFile, ReplacingKeepsPermissionBitsAndLinks) {
@@ -325,7 +326,7 @@ TEST_F(ProfileFile, ReplacingKeepsPermissionBitsAndLinks) {
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 
-  const std::string link = folder.file("link.ini");
+  const std::string link = folder.at("link.ini");
   ASSERT_EQ(::symlink("Parloven.ini", link.c_str()), 0);
   ASSERT_TRUE(PrivateProfile(link).writeString("A", "k", "3"));
   ASSERT_EQ(::lstat(link.c_str(), &st), 0);

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include "tests/settings/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,14 @@ namespace {
 using settings::Rect;
 using settings::Settings;
 using settings::SettingsFile;
-using testing_support::readFile;
-using testing_support::TempFolder;
-using testing_support::writeFile;
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::writeFile;
 
 class SettingsFileTest : public ::testing::Test {
 protected:
   TempFolder folder;
-  std::string path = folder.file("Parloven.ini");
+  std::string path = folder.at("Parloven.ini");
   SettingsFile file{path};
 };
 
@@ -43,7 +44,7 @@ TEST_F(SettingsFileTest, WithoutAFileTheDefaultsApply) {
 }
 
 TEST_F(SettingsFileTest, LoadsEveryValue) {
-  const std::string dir = folder.file("texts");
+  const std::string dir = folder.at("texts");
   std::filesystem::create_directory(dir);
   writeFile(path, "[Option]\r\nDir=" + dir +
                       "\r\nMask=*.txt;*.htm\r\nCase=1\r\nMulti=1\r\nFinSinText=\xEA\xEE\xF2\r\nRepSinText= abc \r\n"
@@ -64,7 +65,7 @@ TEST_F(SettingsFileTest, LoadsEveryValue) {
 
 // What a rule leaves alone has no value: the window's control keeps what it holds.
 TEST_F(SettingsFileTest, WhatTheRulesLeaveAloneHasNoValue) {
-  writeFile(folder.file("plain"), "x");
+  writeFile(folder.at("plain"), "x");
   struct Case {
     const char* what;
     std::string contents;
@@ -72,9 +73,9 @@ TEST_F(SettingsFileTest, WhatTheRulesLeaveAloneHasNoValue) {
   };
   const Case cases[] = {
       {"a folder that is gone, a list without Count",
-       "[Option]\r\nDir=" + folder.file("gone") + "\r\n[RepMulText]\r\nItem0=no count\r\n", {}, {}, {}},
+       "[Option]\r\nDir=" + folder.at("gone") + "\r\n[RepMulText]\r\nItem0=no count\r\n", {}, {}, {}},
       {"a Dir through a file is never a folder",
-       "[Option]\r\nDir=" + folder.file("plain/sub") + "\r\n", {}, {}, {}},
+       "[Option]\r\nDir=" + folder.at("plain/sub") + "\r\n", {}, {}, {}},
       {"an empty Dir, a negative Count",
        "[Option]\r\nDir=\r\n[FinMulText]\r\nCount=-1\r\nItem0=x\r\n", {}, {}, {}},
       {"an unreadable Count is missing too, Count 0 is an empty memo",

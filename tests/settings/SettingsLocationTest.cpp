@@ -5,7 +5,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
 
-#include "tests/settings/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ using settings::Settings;
 using settings::SettingsFile;
 using settings::SettingsLocation;
 using settings::SettingsPlace;
-using testing_support::readFile;
-using testing_support::TempFolder;
-using testing_support::writeFile;
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::writeFile;
 
 // An environment where only the folders in `readOnly` are not writable.
 SettingsEnvironment environment(std::string exe, std::string binFolder, std::optional<std::string> xdg,
@@ -94,17 +95,17 @@ TEST(SettingsLocation, ChosenFromTheExecutablesFolderAndTheUsersConfigurationFol
 
 TEST(SettingsLocation, WritabilityFollowsTheOwnerWriteBitEvenForRoot) {
   TempFolder temp;
-  const std::string folder = temp.file("program");
+  const std::string folder = temp.at("program");
   std::filesystem::create_directory(folder);
   EXPECT_TRUE(settings::folderWritableToUs(folder));
   ::chmod(folder.c_str(), 0555);
   EXPECT_FALSE(settings::folderWritableToUs(folder));
-  EXPECT_FALSE(settings::folderWritableToUs(temp.file("missing")));
+  EXPECT_FALSE(settings::folderWritableToUs(temp.at("missing")));
 
   // A copy in that folder keeps its settings in the configuration folder.
-  SettingsEnvironment env = environment(folder + "/parloven", "/usr/bin", temp.file("cfg"), std::nullopt);
+  SettingsEnvironment env = environment(folder + "/parloven", "/usr/bin", temp.at("cfg"), std::nullopt);
   env.folderWritable = settings::folderWritableToUs;
-  EXPECT_EQ(chooseSettingsLocation(env).path, temp.file("cfg") + "/Parloven/Parloven.ini");
+  EXPECT_EQ(chooseSettingsLocation(env).path, temp.at("cfg") + "/Parloven/Parloven.ini");
   ::chmod(folder.c_str(), 0755);
   EXPECT_EQ(chooseSettingsLocation(env).path, folder + "/Parloven.ini");
 }
@@ -113,8 +114,8 @@ TEST(SettingsLocation, WritabilityFollowsTheOwnerWriteBitEvenForRoot) {
 class InstalledCopy : public ::testing::Test {
 protected:
   TempFolder temp;
-  std::string programFolder = temp.file("opt-parloven");
-  std::string home = temp.file("home");
+  std::string programFolder = temp.at("opt-parloven");
+  std::string home = temp.at("home");
   SettingsEnvironment env;
 
   void SetUp() override {
@@ -157,13 +158,13 @@ TEST_F(InstalledCopy, SaveCreatesTheConfigurationFolderPrivateAndTheFileLoadsBac
 }
 
 TEST_F(InstalledCopy, AnExistingFileInTheConfigurationFolderIsReadAndRewrittenInPlace) {
-  env.xdgConfigHome = temp.file("xdg");
-  std::filesystem::create_directories(temp.file("xdg/Parloven"));
-  ::chmod(temp.file("xdg/Parloven").c_str(), 0755);
-  writeFile(temp.file("xdg/Parloven/Parloven.ini"), "[Option]\r\nMask=*.pas\r\nMulti=1\r\n[Extra]\r\nKeep=1\r\n");
+  env.xdgConfigHome = temp.at("xdg");
+  std::filesystem::create_directories(temp.at("xdg/Parloven"));
+  ::chmod(temp.at("xdg/Parloven").c_str(), 0755);
+  writeFile(temp.at("xdg/Parloven/Parloven.ini"), "[Option]\r\nMask=*.pas\r\nMulti=1\r\n[Extra]\r\nKeep=1\r\n");
 
   const SettingsLocation location = chooseSettingsLocation(env);
-  ASSERT_EQ(location.path, temp.file("xdg/Parloven/Parloven.ini"));
+  ASSERT_EQ(location.path, temp.at("xdg/Parloven/Parloven.ini"));
   Settings settings = SettingsFile(location).load();
   EXPECT_EQ(settings.maskText, "*.pas");
   EXPECT_TRUE(settings.multilineChecked);
@@ -174,7 +175,7 @@ TEST_F(InstalledCopy, AnExistingFileInTheConfigurationFolderIsReadAndRewrittenIn
   EXPECT_NE(text.find("Mask=*.c"), std::string::npos);
   EXPECT_NE(text.find("Keep=1"), std::string::npos);  // the rest of the file stays
   struct stat info {};
-  ASSERT_EQ(::stat(temp.file("xdg/Parloven").c_str(), &info), 0);
+  ASSERT_EQ(::stat(temp.at("xdg/Parloven").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0755u);  // an existing folder keeps its mode
   EXPECT_FALSE(std::filesystem::exists(home + "/.config"));
 }
@@ -195,9 +196,9 @@ TEST_F(InstalledCopy, AConfigurationFolderThatCannotBeMadeFailsAsAnUnwritableFil
 
 TEST(SettingsLocation, APlainPathIsUsedAsItIsAndItsMissingFolderIsNotMade) {
   TempFolder temp;
-  const std::string path = temp.file("gone/Parloven.ini");
+  const std::string path = temp.at("gone/Parloven.ini");
   EXPECT_THROW(SettingsFile(path).save(Settings{}), settings::WriteError);
-  EXPECT_FALSE(std::filesystem::exists(temp.file("gone")));
+  EXPECT_FALSE(std::filesystem::exists(temp.at("gone")));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // at their fields, and the program can be used with keys alone.
 
 #include "UiTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/qt/UrlCatcher.h"
 
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
@@ -12,7 +15,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +27,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::UrlCatcher;
 using uitest::RecordingBoxes;
 
 // What a screen reader is told a widget is called.
@@ -56,13 +59,6 @@ QList<QWidget*> tabStops(QWidget* top) {
       stops << w;
   }
   return stops;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 class Accessibility : public ::testing::Test, public uitest::WindowFixture {
@@ -188,8 +184,8 @@ TEST_F(Accessibility, SpaceTogglesTheCheckBoxesAndPressesTheButtons) {
 
 TEST_F(Accessibility, AReplacementInTheSelectedFileWithKeysAlone) {
   RecordingBoxes boxes;
-  uitest::TempDir files;
-  const std::string file = files.file("a.txt", "old text\r\n");
+  TempFolder files;
+  const std::string file = files.createFile("a.txt", "old text\r\n");
   w().setFolder(files.path());
   w().show();
   w().DLBox->setFocus();
@@ -213,23 +209,6 @@ TEST_F(Accessibility, AReplacementInTheSelectedFileWithKeysAlone) {
   for (const auto& box : boxes.boxes) ADD_FAILURE() << "a box: " << box.text.toStdString();
   EXPECT_EQ(readFile(file), "new text\r\n");
 }
-
-// Takes the addresses the desktop would have opened.
-class UrlCatcher : public QObject {
-  Q_OBJECT
-public:
-  UrlCatcher() {
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
-  }
-  ~UrlCatcher() override {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-  }
-  QList<QUrl> urls;
-public slots:
-  void open(const QUrl& url) { urls << url; }
-};
 
 TEST_F(Accessibility, HelpOpensFromTheKeyboardItsLinksWorkByKeyAndEscHidesIt) {
   TForm2 help(QStringLiteral("Parloven  ver 1.4"));
@@ -262,5 +241,3 @@ TEST_F(Accessibility, HelpOpensFromTheKeyboardItsLinksWorkByKeyAndEscHidesIt) {
 }
 
 } // namespace
-
-#include "AccessibilityTest.moc"

@@ -4,6 +4,7 @@
 // same under any theme.
 
 #include "UiTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include "ui/Appearance.h"
 #include "ui/DirectoryListBox.h"
@@ -40,6 +41,7 @@
 namespace {
 
 using namespace ui;
+using testsupport::TempFolder;
 
 // --- Contrast --------------------------------------------------------------
 
@@ -174,11 +176,11 @@ protected:
     uitest::ensureApplication();
     if (GetParam() == Theme::Dark)
       theme_ = std::make_unique<ThemePalette>(darkThemePalette());
-    files_.file("Тексты/readme.txt");
-    files_.file("Тексты/notes.txt");
-    files_.folder("Тексты/Архив");
-    window_ = std::make_unique<TForm1>(settings_ / "Parloven.ini");
-    window_->setFolder(files_ / "Тексты");
+    files_.createFile("Тексты/readme.txt");
+    files_.createFile("Тексты/notes.txt");
+    files_.createFolder("Тексты/Архив");
+    window_ = std::make_unique<TForm1>(settings_.at("Parloven.ini"));
+    window_->setFolder(files_.at("Тексты"));
     window_->Edit_Find->setText(QStringLiteral("старый текст"));
     window_->Edit_Replace->setText(QStringLiteral("новый текст"));
     window_->show();
@@ -234,8 +236,8 @@ protected:
         << t.name << ": " << text.name().toStdString() << " on " << drawn.background.name().toStdString();
   }
 
-  uitest::TempDir settings_;
-  uitest::TempDir files_;
+  TempFolder settings_;
+  TempFolder files_;
   std::unique_ptr<ThemePalette> theme_;
   std::unique_ptr<TForm1> window_;
 };

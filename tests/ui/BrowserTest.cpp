@@ -2,6 +2,8 @@
 // folders, the file list's operations, the folder list and the drives.
 
 #include "UiTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include "platform/FolderListing.h"
 #include "platform/IoError.h"
@@ -32,7 +34,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using uitest::RecordingBoxes;
-using uitest::TempDir;
+using testsupport::TempFolder;
 
 QString countText(int n) { return QStringLiteral("Всего %1 файла(ов)").arg(n); }
 
@@ -40,16 +42,16 @@ class Browser : public ::testing::Test, public uitest::WindowFixture {
 protected:
   TForm1& w() { return *window; }
   const std::vector<std::string>& listed() { return w().FLBox->names(); }
-  TempDir dir;
+  TempFolder dir;
 };
 
 TEST_F(Browser, ListsMatchingFilesSortedIgnoringCaseWithoutHiddenOnesOrFolders) {
-  dir.file("a.txt");
-  dir.file("B.txt");
-  dir.file(".c.txt");                       // hidden
-  dir.folder("d.txt");                      // a folder, whatever its name
-  uitest::makeReadOnly(dir.file("r.txt"));        // read-only files are listed
-  dir.file("e.md");
+  dir.createFile("a.txt");
+  dir.createFile("B.txt");
+  dir.createFile(".c.txt");                       // hidden
+  dir.createFolder("d.txt");                      // a folder, whatever its name
+  testsupport::makeReadOnly(dir.createFile("r.txt"));        // read-only files are listed
+  dir.createFile("e.md");
   w().setMaskText("*.txt");
   w().setFolder(dir.path());
   EXPECT_THAT(listed(), ElementsAre("a.txt", "B.txt", "r.txt"));
@@ -65,9 +67,9 @@ TEST_F(Browser, ListsMatchingFilesSortedIgnoringCaseWithoutHiddenOnesOrFolders) 
 }
 
 TEST_F(Browser, ANameFoundByTwoPatternsIsListedTwiceSideBySide) {
-  dir.file("a.txt");
-  dir.file("b.tar.gz");
-  dir.file("c.md");
+  dir.createFile("a.txt");
+  dir.createFile("b.tar.gz");
+  dir.createFile("c.md");
   w().setFolder(dir.path());
   w().Edit_Mask->setFocus();
   w().Edit_Mask->selectAll();
@@ -77,10 +79,10 @@ TEST_F(Browser, ANameFoundByTwoPatternsIsListedTwiceSideBySide) {
 }
 
 TEST_F(Browser, EmptyMaskOrAMaskHoldingAPathListsNothing) {
-  dir.file("a.txt");
-  dir.file("sub/b.txt");
-  TempDir other;
-  other.file("c.txt");
+  dir.createFile("a.txt");
+  dir.createFile("sub/b.txt");
+  TempFolder other;
+  other.createFile("c.txt");
   w().setFolder(dir.path());
   EXPECT_EQ(w().fileCount(), 1);
   w().Edit_Mask->clear();
@@ -95,9 +97,9 @@ TEST_F(Browser, EmptyMaskOrAMaskHoldingAPathListsNothing) {
 }
 
 TEST_F(Browser, MaskChangeReReadsTheListButLeavesTheCountLabel) {
-  dir.file("a.txt");
-  dir.file("b.txt");
-  dir.file("c.md");
+  dir.createFile("a.txt");
+  dir.createFile("b.txt");
+  dir.createFile("c.md");
   w().setFolder(dir.path());
   EXPECT_EQ(w().Lab_Count->text(), countText(3));
   w().setMaskText("*.txt");
@@ -109,10 +111,10 @@ TEST_F(Browser, MaskChangeReReadsTheListButLeavesTheCountLabel) {
 }
 
 TEST_F(Browser, MaskChangeReReadsOnlyWhenTheMaskDiffers) {
-  dir.file("a.txt");
+  dir.createFile("a.txt");
   w().setFolder(dir.path());
   w().setSelectedIndex(0);
-  dir.file("b.txt");
+  dir.createFile("b.txt");
   w().setMaskText("*.*");  // the same mask: no re-read, selection kept
   EXPECT_EQ(w().fileCount(), 1);
   EXPECT_EQ(w().selectedIndex(), 0);
@@ -122,9 +124,9 @@ TEST_F(Browser, MaskChangeReReadsOnlyWhenTheMaskDiffers) {
 }
 
 TEST_F(Browser, FindNameIgnoresCase) {
-  dir.file("win.ini");
-  dir.file("Boot.INI");
-  dir.file("\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE.txt");  // UTF-8 "письмо.txt"
+  dir.createFile("win.ini");
+  dir.createFile("Boot.INI");
+  dir.createFile("\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE.txt");  // UTF-8 "письмо.txt"
   w().setFolder(dir.path());
   ASSERT_EQ(w().FLBox->nameAt(1), "win.ini");
   EXPECT_EQ(w().findName("WIN.INI"), 1);
@@ -137,8 +139,8 @@ TEST_F(Browser, FindNameIgnoresCase) {
 }
 
 TEST_F(Browser, SelectionGetSetFirstAndPastTheEnd) {
-  dir.file("a.txt");
-  dir.file("b.txt");
+  dir.createFile("a.txt");
+  dir.createFile("b.txt");
   w().setFolder(dir.path());
   EXPECT_EQ(w().selectedIndex(), -1);
   EXPECT_EQ(w().selectedFullPath(), "");
@@ -146,7 +148,7 @@ TEST_F(Browser, SelectionGetSetFirstAndPastTheEnd) {
   EXPECT_EQ(w().selectedIndex(), 0);
   w().setSelectedIndex(1);
   EXPECT_EQ(w().selectedIndex(), 1);
-  EXPECT_EQ(w().selectedFullPath(), dir / "b.txt");
+  EXPECT_EQ(w().selectedFullPath(), dir.at("b.txt"));
   w().setSelectedIndex(2);  // past the end: nothing new
   EXPECT_EQ(w().selectedIndex(), 1);
   w().refreshFileList();  // the selection is lost
@@ -157,7 +159,7 @@ TEST_F(Browser, SelectionGetSetFirstAndPastTheEnd) {
 }
 
 TEST_F(Browser, SelectedFullPathBelowAndAtTheRoot) {
-  dir.file("a.txt");
+  dir.createFile("a.txt");
   w().setFolder(dir.path() + "/");  // a trailing '/' is not kept
   w().selectFirst();
   EXPECT_EQ(w().selectedFullPath(), dir.path() + "/a.txt");
@@ -179,20 +181,20 @@ TEST_F(Browser, SelectedFullPathBelowAndAtTheRoot) {
 
 TEST_F(Browser, NamesKeepTheirBytesWhateverIsShown) {
   const std::string cp1251Name = "\xCF\xE8\xF1\xFC\xEC\xEE.txt";  // not UTF-8
-  dir.file(cp1251Name);
+  dir.createFile(cp1251Name);
   w().setFolder(dir.path());
   ASSERT_EQ(w().fileCount(), 1);
   EXPECT_EQ(w().FLBox->nameAt(0), cp1251Name);
   EXPECT_TRUE(w().FLBox->displayNameAt(0).endsWith(QStringLiteral(".txt")));
   w().selectFirst();
-  EXPECT_EQ(w().selectedFullPath(), dir / cp1251Name);
+  EXPECT_EQ(w().selectedFullPath(), dir.at(cp1251Name));
 }
 
 TEST_F(Browser, VanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
-  TempDir parent;
-  const std::string folder = parent.folder("gone");
-  parent.file("gone/a.txt");
-  parent.file("gone/b.txt");
+  TempFolder parent;
+  const std::string folder = parent.createFolder("gone");
+  parent.createFile("gone/a.txt");
+  parent.createFile("gone/b.txt");
   w().setFolder(folder);
   ASSERT_EQ(w().fileCount(), 2);
   std::filesystem::remove_all(folder);
@@ -214,22 +216,22 @@ TEST_F(Browser, VanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
 }
 
 TEST_F(Browser, FolderThatCannotBeEnteredChangesNothing) {
-  dir.file("a.txt");
-  const std::string file = dir.file("plain");
+  dir.createFile("a.txt");
+  const std::string file = dir.createFile("plain");
   w().setFolder(dir.path());
   EXPECT_THROW(w().setFolder(file + "/below"), platform::IoError);
-  EXPECT_THROW(w().setFolder(dir / "missing"), platform::IoError);
+  EXPECT_THROW(w().setFolder(dir.at("missing")), platform::IoError);
   EXPECT_EQ(w().folder(), dir.path());
   EXPECT_THAT(listed(), ElementsAre("a.txt", "plain"));
 }
 
 TEST_F(Browser, FolderListShowsThePathThenTheSubfoldersSortedWithoutHiddenOnes) {
-  dir.folder("top/beta");
-  dir.folder("top/Alpha");
-  dir.folder("top/.hidden");
-  dir.folder("top/gamma");
-  dir.file("top/file.txt");
-  w().setFolder(dir / "top");
+  dir.createFolder("top/beta");
+  dir.createFolder("top/Alpha");
+  dir.createFolder("top/.hidden");
+  dir.createFolder("top/gamma");
+  dir.createFile("top/file.txt");
+  w().setFolder(dir.at("top"));
   ui::DirectoryListBox* list = w().DLBox;
 
   std::vector<std::string> entries;
@@ -237,22 +239,22 @@ TEST_F(Browser, FolderListShowsThePathThenTheSubfoldersSortedWithoutHiddenOnes) 
     entries.push_back(list->entryPath(row));
   std::vector<std::string> expected{"/"};
   std::string walked;
-  for (const auto& part : std::filesystem::path(dir / "top").relative_path()) {
+  for (const auto& part : std::filesystem::path(dir.at("top")).relative_path()) {
     walked += "/" + part.string();
     expected.push_back(walked);
   }
   const int current = static_cast<int>(expected.size()) - 1;
   for (const char* sub : {"Alpha", "beta", "gamma"})
-    expected.push_back(dir / "top/" + sub);
+    expected.push_back(dir.at("top/") + sub);
   EXPECT_EQ(entries, expected);
   EXPECT_EQ(list->currentRow(), current);
   EXPECT_EQ(list->item(current + 1)->text(), QStringLiteral("Alpha"));
 }
 
 TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
-  dir.file("sub/one.txt");
-  dir.file("sub/two.txt");
-  dir.file("top.txt");
+  dir.createFile("sub/one.txt");
+  dir.createFile("sub/two.txt");
+  dir.createFile("top.txt");
   w().setFolder(dir.path());
   EXPECT_EQ(w().Lab_Count->text(), countText(1));
   w().show();
@@ -260,7 +262,7 @@ TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
   const int sub = list->count() - 1;
   list->setCurrentRow(sub);
   QTest::keyClick(list, Qt::Key_Return);
-  EXPECT_EQ(w().folder(), dir / "sub");
+  EXPECT_EQ(w().folder(), dir.at("sub"));
   EXPECT_THAT(listed(), ElementsAre("one.txt", "two.txt"));
   EXPECT_EQ(w().Lab_Count->text(), countText(2));
 
@@ -273,14 +275,14 @@ TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
 }
 
 TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder) {
-  dir.file("a.txt");
-  dir.file("b.txt");
-  dir.folder("sub");
+  dir.createFile("a.txt");
+  dir.createFile("b.txt");
+  dir.createFolder("sub");
   w().setFolder(dir.path());
   w().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
   w().setSelectedIndex(1);
-  dir.file("c.txt");  // a new reading would list it
+  dir.createFile("c.txt");  // a new reading would list it
   ui::DirectoryListBox* list = w().DLBox;
   const int own = list->currentRow();
   ASSERT_EQ(list->entryPath(own), dir.path());
@@ -320,11 +322,11 @@ TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder
 
 TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   RecordingBoxes boxes;
-  dir.file("sub/one.txt");
-  dir.file("top.txt");
+  dir.createFile("sub/one.txt");
+  dir.createFile("top.txt");
   w().setFolder(dir.path());
   w().show();
-  std::filesystem::remove_all(dir / "sub");
+  std::filesystem::remove_all(dir.at("sub"));
   w().DLBox->setCurrentRow(w().DLBox->count() - 1);
   QTest::keyClick(w().DLBox, Qt::Key_Return);  // through the application's error display
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -343,9 +345,9 @@ int pointer() {
 
 TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadingEnds) {
   for (int i = 0; i < 150; ++i)
-    dir.file("many/f" + std::to_string(i) + ".txt");
+    dir.createFile("many/f" + std::to_string(i) + ".txt");
   for (int i = 0; i < 100; ++i)
-    dir.file("few/f" + std::to_string(i) + ".txt");
+    dir.createFile("few/f" + std::to_string(i) + ".txt");
   // The platform's reading, watched as it goes.
   struct Reading {
     int before = -1, whenTold = -1, after = -1;
@@ -376,10 +378,10 @@ TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadin
   });
   QGuiApplication::setOverrideCursor(Qt::CrossCursor);  // the pointer before
 
-  w().setFolder(dir / "many");
+  w().setFolder(dir.at("many"));
   w().setMaskText("f1*");  // 61 names: no busy pointer
   w().setMaskText("*.*");
-  w().setFolder(dir / "few");
+  w().setFolder(dir.at("few"));
   ASSERT_EQ(readings.size(), 4u);
   const int none = -1;
   EXPECT_EQ(readings[0].before, Qt::CrossCursor);
@@ -388,7 +390,7 @@ TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadin
   EXPECT_EQ(readings[1].whenTold, none);
   EXPECT_EQ(readings[1].after, Qt::CrossCursor);
   EXPECT_EQ(readings[2].whenTold, Qt::WaitCursor);  // a mask change reads too
-  EXPECT_EQ(readings[3].folder, dir / "few");
+  EXPECT_EQ(readings[3].folder, dir.at("few"));
   EXPECT_EQ(readings[3].whenTold, none);            // 100 names: position 100 stays empty
   EXPECT_EQ(readings[3].after, Qt::CrossCursor);
   EXPECT_EQ(pointer(), Qt::CrossCursor);            // the previous pointer is back
@@ -413,16 +415,16 @@ struct ApplicationFirst {
 class Drives : public ::testing::Test, private ApplicationFirst {
 protected:
   Drives() {
-    driveA = dir.folder("A");
-    driveB = dir.folder("A/B");  // a mount inside a mount
-    dir.folder("A/sub");
-    dir.folder("A/B/deep");
+    driveA = dir.createFolder("A");
+    driveB = dir.createFolder("A/B");  // a mount inside a mount
+    dir.createFolder("A/sub");
+    dir.createFolder("A/B/deep");
     combo = std::make_unique<ui::DriveComboBox>(
-        std::vector<platform::Drive>{{"/", "/"}, {driveA, "A"}, {driveB, "B"}, {dir / "gone", "gone"}}, nullptr);
+        std::vector<platform::Drive>{{"/", "/"}, {driveA, "A"}, {driveB, "B"}, {dir.at("gone"), "gone"}}, nullptr);
     list.setFileList(&files);
     combo->setDirectoryList(&list);
   }
-  TempDir dir;
+  TempFolder dir;
   std::string driveA, driveB;
   ui::FileListBox files;
   ui::DirectoryListBox list;
@@ -452,9 +454,9 @@ TEST_F(Drives, ChoosingADriveShowsItsLastFolderAtFirstItsRoot) {
 }
 
 TEST_F(Drives, ChoosingTheDriveShownOrTheDriveOfTheCurrentFolderReadsNothing) {
-  dir.file("A/x.txt");
+  dir.createFile("A/x.txt");
   list.setDirectory(driveA);
-  dir.file("A/y.txt");  // a new reading would list it
+  dir.createFile("A/y.txt");  // a new reading would list it
   combo->chooseDrive(1);  // shown
   EXPECT_THAT(files.names(), ElementsAre("x.txt"));
   EXPECT_THROW(combo->chooseDrive(3), platform::IoError);

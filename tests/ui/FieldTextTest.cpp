@@ -3,6 +3,8 @@
 // whichever way it came in; a character the code page lacks never gets in.
 
 #include "UiTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include "ui/Beep.h"
 #include "ui/LimitedLineEdit.h"
@@ -29,23 +31,15 @@
 
 namespace {
 
+using testsupport::readFile;
+using testsupport::writeFile;
 using uitest::RecordingBoxes;
-using uitest::TempDir;
+using testsupport::TempFolder;
 
 std::string hex(int byte) {
   std::ostringstream s;
   s << "byte 0x" << std::hex << byte;
   return s.str();
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
 }
 
 // Counts the beeps instead of sounding them, for its lifetime.
@@ -125,7 +119,7 @@ protected:
     };
   }
 
-  TempDir folder;
+  TempFolder folder;
 };
 
 // The byte between two letters, so no rule about a value's ends applies.
@@ -226,7 +220,7 @@ TEST_F(FieldText, MemoLineBreaksAreKept) {
 
 TEST_F(FieldText, ANoBreakSpaceFindsOnlyItselfInARun) {
   RecordingBoxes boxes;
-  const std::string file = folder.file("a.txt", "a b\r\na\xA0" "b\r\n");
+  const std::string file = folder.createFile("a.txt", "a b\r\na\xA0" "b\r\n");
   w().setMaskText("*.txt");
   w().CBox_Multiline->setChecked(true);
   pasteText(w().Memo_Find, ui::fromCp1251("a\xA0" "b"));
@@ -286,7 +280,7 @@ TEST_F(FieldText, AFieldTakesInNoNul) {
 TEST_F(FieldText, TypingAnArrowDoesNotReplaceQuestionMarks) {
   RecordingBoxes boxes;
   BeepCounter beeps;
-  const std::string file = folder.file("q.txt", "what?\r\n");
+  const std::string file = folder.createFile("q.txt", "what?\r\n");
   w().setMaskText("*.txt");
   w().Edit_Find->setFocus();
   typeText(w().Edit_Find, QStringLiteral("?→"));

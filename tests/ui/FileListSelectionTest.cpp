@@ -2,6 +2,7 @@
 // after every step, and the list goes on repainting.
 
 #include "UiTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include "ui/FileListBox.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-using uitest::TempDir;
+using testsupport::TempFolder;
 
 class FileListSelection : public ::testing::Test {
 protected:
@@ -22,7 +23,7 @@ protected:
     for (int i = 0; i < kFiles; ++i) {
       char name[32];
       std::snprintf(name, sizeof name, "f%03d.txt", i);
-      dir.file(name);
+      dir.createFile(name);
     }
     files.resize(200, 124);
     files.setDirectory(dir.path());
@@ -38,7 +39,7 @@ protected:
 
   static constexpr int kFiles = 60;
   bool applicationReady = (uitest::ensureApplication(), true);  // before any widget
-  TempDir dir;
+  TempFolder dir;
   ui::FileListBox files;
 };
 

@@ -3,6 +3,8 @@
 // it is thrown away when the run ends, and one click starts one run.
 
 #include "UiTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include "ui/FileListBox.h"
 #include "ui/Unit2.h"
@@ -24,16 +26,10 @@
 
 namespace {
 
+using testsupport::readFile;
 using uitest::RecordingBoxes;
-using uitest::TempDir;
+using testsupport::TempFolder;
 using Queue = QWindowSystemInterface::AsynchronousDelivery;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // Input as the window system hands it over: queued, delivered by the event loop.
 QPointF inWindow(QWidget* target) { return target->mapTo(target->window(), QPointF(target->rect().center())); }
@@ -103,7 +99,7 @@ protected:
     for (int i = 0; i < kFiles; ++i) {
       char name[32];
       std::snprintf(name, sizeof name, "f%03d.txt", i);
-      paths.push_back(dir.file(name, "foo\r\n"));
+      paths.push_back(dir.createFile(name, "foo\r\n"));
     }
     w().setFolder(dir.path());
     w().setMaskText("*.txt");  // no question before the run
@@ -132,7 +128,7 @@ protected:
 
   TForm1& w() { return *window; }
   static constexpr int kFiles = 400;
-  TempDir dir;
+  TempFolder dir;
   std::vector<std::string> paths;
   TForm2 help{QStringLiteral("Parloven  ver 1.4")};
   RecordingBoxes boxes;

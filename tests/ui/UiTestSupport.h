@@ -1,14 +1,14 @@
 #pragma once
 // Shared pieces of the widget tests: the application object, recorded
-// message boxes, temporary folders and a main window over them.
+// message boxes and a main window over a temporary settings folder.
 
 #include "ui/ErrorDisplay.h"
 #include "ui/Unit1.h"
+#include "tests/support/TempFolder.h"
 
 #include <QString>
 
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,31 +56,10 @@ private:
   ui::MessageBoxes* previous_;
 };
 
-// A temporary folder, removed with everything in it.
-class TempDir {
-public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  // Creates a file (and its folders) holding content.
-  std::string file(const std::string& name, const std::string& content = "text\r\n") const;
-  std::string folder(const std::string& name) const;
-
-private:
-  std::string path_;
-};
-
-// Clears the owner-write bit: read-only to the program.
-void makeReadOnly(const std::string& path);
-
 // The main window over a temporary settings path.
 struct WindowFixture {
   WindowFixture();
-  TempDir settingsDir;
+  testsupport::TempFolder settingsDir;
   std::string settingsPath;
   std::unique_ptr<TForm1> window;
 };

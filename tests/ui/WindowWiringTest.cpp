@@ -2,6 +2,9 @@
 // at closing, the run buttons, the help button.
 
 #include "UiTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/PermissionBitsApply.h"
+#include "tests/support/TempFolder.h"
 
 #include "ui/FileListBox.h"
 #include "ui/LimitedLineEdit.h"
@@ -18,9 +21,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <dirent.h>
@@ -32,26 +33,18 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testsupport::PermissionBitsApply;
+using testsupport::readFile;
+using testsupport::writeFile;
 using uitest::RecordingBoxes;
-using uitest::TempDir;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+using testsupport::TempFolder;
 
 TEST(WindowSettings, StoredValuesComeBackInTheirControls) {
   uitest::ensureApplication();
-  TempDir dir, folder;
-  folder.file("a.txt");
-  folder.file("b.md");
-  const std::string ini = dir / "Parloven.ini";
+  TempFolder dir, folder;
+  folder.createFile("a.txt");
+  folder.createFile("b.md");
+  const std::string ini = dir.at("Parloven.ini");
   writeFile(ini,
             "[Option]\r\nDir=" + folder.path() +
                 "\r\nMask=*.txt\r\nCase=1\r\nMulti=1\r\n"
@@ -98,8 +91,8 @@ TEST(WindowSettings, HandEditedFilesLoadAsTheProfileRulesReadThem) {
        QStringLiteral("*.c"), true, QStringLiteral("abc"), ""},
   };
   for (const Case& c : cases) {
-    TempDir dir;
-    const std::string ini = dir / "Parloven.ini";
+    TempFolder dir;
+    const std::string ini = dir.at("Parloven.ini");
     writeFile(ini, c.contents);
     TForm1 form(ini);
     EXPECT_EQ(form.Edit_Mask->text(), c.mask) << c.what;
@@ -114,8 +107,8 @@ TEST(WindowSettings, HandEditedFilesLoadAsTheProfileRulesReadThem) {
 // the still empty one-line fields, and only then do the texts arrive.
 TEST(WindowSettings, TheModeSwitchAtLoadingCopiesTheOneLineFieldsBeforeTheirTexts) {
   uitest::ensureApplication();
-  TempDir dir;
-  const std::string ini = dir / "Parloven.ini";
+  TempFolder dir;
+  const std::string ini = dir.at("Parloven.ini");
   writeFile(ini, "[Option]\r\nMulti=1\r\nFinSinText=one\r\nRepSinText=two\r\n"
                  "[RepMulText]\r\nCount=1\r\nItem0=listed\r\n");
   TForm1 form(ini);
@@ -142,8 +135,8 @@ TEST(WindowSettings, StoredBoundsPlaceTheWindowWithItsMinimumSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.posSize);
-    TempDir dir;
-    const std::string ini = dir / "Parloven.ini";
+    TempFolder dir;
+    const std::string ini = dir.at("Parloven.ini");
     writeFile(ini, std::string("[Option]\r\nPosSize=") + c.posSize + "\r\n");
     TForm1 form(ini);
     EXPECT_EQ(form.bounds(), c.bounds);
@@ -151,37 +144,11 @@ TEST(WindowSettings, StoredBoundsPlaceTheWindowWithItsMinimumSize) {
   }
 }
 
-// For its lifetime the calling thread obeys permission bits even as root:
-// the capabilities that pass them by are dropped from its effective set, and
-// raised again at the end.
-class PermissionBitsApply {
-public:
-  PermissionBitsApply() {
-    if (::syscall(SYS_capget, &header_, saved_) != 0)
-      return;
-    __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
-    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-      dropped[cap / 32].effective &= ~(1u << (cap % 32));
-    dropped_ = ::syscall(SYS_capset, &header_, dropped) == 0;
-  }
-  ~PermissionBitsApply() {
-    if (dropped_)
-      ::syscall(SYS_capset, &header_, saved_);
-  }
-  PermissionBitsApply(const PermissionBitsApply&) = delete;
-  PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
-
-private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2]{};
-  bool dropped_ = false;
-};
-
 TEST(WindowSettings, AStoredFolderThatCannotBeEnteredCountsAsMissing) {
   uitest::ensureApplication();
-  TempDir dir, locked;
-  locked.file("a.c");
-  const std::string ini = dir / "Parloven.ini";
+  TempFolder dir, locked;
+  locked.createFile("a.c");
+  const std::string ini = dir.at("Parloven.ini");
   writeFile(ini, "[Option]\r\nDir=" + locked.path() + "\r\nMask=*.c\r\nCase=1\r\nPosSize=[30,40,830,640]\r\n");
   ASSERT_EQ(::chmod(locked.path().c_str(), 0), 0);
   std::string startFolder;
@@ -203,14 +170,14 @@ TEST(WindowSettings, AStoredFolderThatCannotBeEnteredCountsAsMissing) {
   TForm1 unlocked(ini);
   EXPECT_EQ(unlocked.folder(), locked.path());
   EXPECT_THAT(unlocked.FLBox->names(), ElementsAre("a.c"));
-  TForm1 startUp((dir / "none.ini"));
+  TForm1 startUp((dir.at("none.ini")));
   EXPECT_EQ(startFolder, startUp.folder());  // the start-up folder stayed
 }
 
 TEST(WindowSettings, AMaximizedWindowKeepsTheStoredBoundsAtClosing) {
   uitest::ensureApplication();
-  TempDir dir;
-  const std::string ini = dir / "Parloven.ini";
+  TempFolder dir;
+  const std::string ini = dir.at("Parloven.ini");
   writeFile(ini, "[Option]\r\nPosSize=[1,2,603,404]\r\n");
   {
     TForm1 form(ini);
@@ -229,9 +196,9 @@ TEST(WindowSettings, AMaximizedWindowKeepsTheStoredBoundsAtClosing) {
 TEST(WindowSettings, ClosingSavesWhatTheNextStartLoads) {
   uitest::ensureApplication();
   RecordingBoxes boxes;
-  TempDir dir, folder;
-  folder.file("x.txt");
-  const std::string ini = dir / "Parloven.ini";
+  TempFolder dir, folder;
+  folder.createFile("x.txt");
+  const std::string ini = dir.at("Parloven.ini");
   {
     TForm1 form(ini);
     form.show();
@@ -258,8 +225,8 @@ TEST(WindowSettings, ClosingSavesWhatTheNextStartLoads) {
 TEST(WindowSettings, AnUnwritableSettingsFileIsReportedOnceAndTheWindowStillCloses) {
   uitest::ensureApplication();
   RecordingBoxes boxes;
-  TempDir dir;
-  const std::string blocker = dir.file("not-a-folder");
+  TempFolder dir;
+  const std::string blocker = dir.createFile("not-a-folder");
   const std::string ini = blocker + "/Parloven.ini";  // its folder is a file
   TForm1 form(ini);
   form.show();
@@ -286,7 +253,7 @@ TEST(WindowSettings, NoCloseWhileAnAllFilesRunWorks) {
 class WindowRun : public ::testing::Test, public uitest::WindowFixture {
 protected:
   TForm1& w() { return *window; }
-  TempDir dir;
+  TempFolder dir;
   RecordingBoxes boxes;
 };
 
@@ -301,8 +268,8 @@ TEST_F(WindowRun, SelectedWithNothingSelectedAsksForAFileFirst) {
 }
 
 TEST_F(WindowRun, AllFilesRewritesMatchingFilesWithTheMultiLineTexts) {
-  const std::string a = dir.file("a.txt", "xa\nbc\n");
-  const std::string b = dir.file("b.txt", "nothing here\n");
+  const std::string a = dir.createFile("a.txt", "xa\nbc\n");
+  const std::string b = dir.createFile("b.txt", "nothing here\n");
   w().setFolder(dir.path());
   w().setMaskText("*.txt");
   w().show();
@@ -321,10 +288,10 @@ TEST_F(WindowRun, AllFilesRewritesMatchingFilesWithTheMultiLineTexts) {
 }
 
 TEST_F(WindowRun, AJobErrorEndsTheRunAndIsShownAfterTheWindowIsUsableAgain) {
-  const std::string a = dir.file("a.txt", "old\r\n");
-  const std::string b = dir.file("b.txt", "old\r\n");
-  const std::string c = dir.file("c.txt", "old\r\n");
-  uitest::makeReadOnly(b);
+  const std::string a = dir.createFile("a.txt", "old\r\n");
+  const std::string b = dir.createFile("b.txt", "old\r\n");
+  const std::string c = dir.createFile("c.txt", "old\r\n");
+  testsupport::makeReadOnly(b);
   w().setFolder(dir.path());
   w().show();
   w().Edit_Find->setText(QStringLiteral("old"));
@@ -359,8 +326,8 @@ TEST_F(WindowRun, ControlsAreDisabledAllButClose) {
 }
 
 TEST_F(WindowRun, SelectedFileKeepsItsPositionAfterTheRun) {
-  dir.file("a.txt", "old\r\n");
-  const std::string b = dir.file("b.txt", "old\r\n");
+  dir.createFile("a.txt", "old\r\n");
+  const std::string b = dir.createFile("b.txt", "old\r\n");
   w().setFolder(dir.path());
   w().setMaskText("*.txt");
   w().show();
