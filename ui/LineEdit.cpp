@@ -1,9 +1,9 @@
 #include "ui/LineEdit.h"
 
 #include "ui/Beep.h"
+#include "ui/ForeignDrop.h"
 #include "ui/WidgetText.h"
 
-#include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -120,14 +120,7 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
 void LineEdit::dropEvent(QDropEvent* event) {
   // Refused before the field takes it, so the drag's source keeps its text
   // even when it meant to move it.
-  if (event->mimeData()->hasText() && !fitsCp1251(event->mimeData()->text())) {
-    beep();
-    event->setDropAction(Qt::IgnoreAction);
-    event->ignore();
-    QDragLeaveEvent leave;
-    QLineEdit::dragLeaveEvent(&leave);
-    return;
-  }
+  if (refuseForeignDrop(this, event)) return;
   QLineEdit::dropEvent(event);
 }
 

@@ -1,9 +1,9 @@
 #include "ui/Memo.h"
 
 #include "ui/Beep.h"
+#include "ui/ForeignDrop.h"
 #include "ui/WidgetText.h"
 
-#include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -99,14 +99,7 @@ void Memo::insertFromMimeData(const QMimeData* source) {
 void Memo::dropEvent(QDropEvent* event) {
   // Refused before the field takes it, so the drag's source keeps its text
   // even when it meant to move it.
-  if (event->mimeData()->hasText() && !fitsCp1251(event->mimeData()->text())) {
-    beep();
-    event->setDropAction(Qt::IgnoreAction);
-    event->ignore();
-    QDragLeaveEvent leave;
-    QPlainTextEdit::dragLeaveEvent(&leave);
-    return;
-  }
+  if (refuseForeignDrop(this, event)) return;
   QPlainTextEdit::dropEvent(event);
 }
 
