@@ -3,7 +3,7 @@
 #include "engine/Errors.h"
 #include "engine/FileIo.h"
 #include "engine/Replace.h"
-#include "engine/Search.h"
+#include "engine/Finder.h"
 #include "engine/TextModel.h"
 
 #include <algorithm>

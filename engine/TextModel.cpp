@@ -1,7 +1,7 @@
 #include "engine/TextModel.h"
 
 #include "engine/LargeBuffer.h"
-#include "engine/Search.h"
+#include "engine/ProcessorFeatures.h"
 
 #include <cstring>
 
