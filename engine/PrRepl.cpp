@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <vector>
 
 namespace engine {
 
@@ -29,7 +28,7 @@ void replaceAndSave(TextBuffer::Rework& buffer, const detail::FileStamp& stamp, 
   // Replaced in place: where each match was, and (ignoring case) the bytes
   // it held; the old text can be made again from them and the new text.
   bool inPlace = false;
-  std::vector<std::size_t> hits;
+  detail::Positions hits;
   std::string matched;
   bool textHoldsFile = false;  // the text begins with all of the file's bytes
   std::string* splitText = nullptr;  // the buffer's text once split into lines

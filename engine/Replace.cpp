@@ -57,7 +57,7 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
 }
 
 bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
-                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched) {
+                    std::size_t searchFrom, Positions& hits, std::string* matched) {
   const std::size_t m = find.size();
   const std::size_t k = replacement.size();
   if (m == 0 || k > m || text.size() < m) return false;

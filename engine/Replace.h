@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <deque>
 
 namespace engine {
 
@@ -28,6 +28,10 @@ std::string replace(std::string_view source, std::string_view find, std::string_
 // The replacement's inner steps, shared with the one-file job.
 namespace detail {
 
+// Where matches were found. Grows in blocks and never moves what it holds:
+// a text of many megabytes has a match on nearly every line.
+using Positions = std::deque<std::size_t>;
+
 // Replaces the first (or, with replaceAll, every) occurrence of find in source.
 // Returns false, leaving out as it was and doing no further work, when there
 // is no occurrence at all. searchFrom: find is known not to occur before it.
@@ -40,7 +44,7 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
 // matched (when given) the bytes each one replaced. Returns false, leaving
 // text as it was, when there is no occurrence.
 bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
-                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched);
+                    std::size_t searchFrom, Positions& hits, std::string* matched);
 
 } // namespace detail
 } // namespace engine
