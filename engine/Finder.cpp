@@ -81,8 +81,43 @@ __attribute__((target("avx2"))) const char* Finder::findWide(const char*& p, con
   }
   return nullptr;
 }
+
+__attribute__((target("avx2"))) std::size_t Finder::findManyWide(const char*& p, const char* end, const char** out,
+                                                                 std::size_t capacity) const {
+  const std::size_t m = pattern_.size();
+  const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
+  const __m256i f1 = _mm256_set1_epi8(static_cast<char>(first_[1]));
+  const __m256i l0 = _mm256_set1_epi8(static_cast<char>(last_[0]));
+  const __m256i l1 = _mm256_set1_epi8(static_cast<char>(last_[1]));
+  std::size_t count = 0;
+  while (count < capacity && static_cast<std::size_t>(end - p) >= m - 1 + 32) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + m - 1));
+    const __m256i fa = _mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1));
+    const __m256i lb = _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1));
+    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
+    const char* next = p + 32;
+    while (mask != 0) {
+      const char* candidate = p + __builtin_ctz(mask);
+      mask &= mask - 1;
+      if (!matchesAt(candidate)) continue;
+      out[count++] = candidate;
+      const char* after = candidate + m;
+      // A match reaching past this block, or the last one wanted: go on
+      // after it. Otherwise drop the candidates that overlap it.
+      if (after >= p + 32 || count == capacity) {
+        next = after;
+        break;
+      }
+      mask &= ~0u << (after - p);
+    }
+    p = next;
+  }
+  return count;
+}
 #else
 const char* Finder::findWide(const char*&, const char*) const { return nullptr; }
+std::size_t Finder::findManyWide(const char*&, const char*, const char**, std::size_t) const { return 0; }
 #endif
 
 const char* Finder::find(const char* from, const char* end) const {
@@ -126,6 +161,22 @@ const char* Finder::find(const char* from, const char* end) const {
     if (matchesAt(p)) return p;
   }
   return nullptr;
+}
+
+std::size_t Finder::findMany(const char* from, const char* end, const char** out, std::size_t capacity) const {
+  const std::size_t m = pattern_.size();
+  std::size_t count = 0;
+  if (m == 0) return 0;
+#if defined(__x86_64__)
+  if (filter_ && hasAvx2() && from < end) count = findManyWide(from, end, out, capacity);
+#endif
+  while (count < capacity) {
+    const char* hit = find(from, end);
+    if (hit == nullptr) break;
+    out[count++] = hit;
+    from = hit + m;
+  }
+  return count;
 }
 
 bool occursIn(std::string_view text, std::string_view find, bool ignoreCase) {

@@ -17,6 +17,11 @@ public:
 
   // Leftmost occurrence that lies wholly inside [from, end), or nullptr.
   const char* find(const char* from, const char* end) const;
+  // The leftmost matches inside [from, end), left to right and never
+  // overlapping (each looked for after the end of the one before), at most
+  // capacity of them, into out. Returns how many; fewer than capacity means
+  // there are no more.
+  std::size_t findMany(const char* from, const char* end, const char** out, std::size_t capacity) const;
   std::size_t size() const { return pattern_.size(); }
 
 private:
@@ -25,6 +30,10 @@ private:
   // the first match starting before the last 32 + size() - 1 bytes, or
   // nullptr with p moved to where the search goes on.
   const char* findWide(const char*& p, const char* end) const;
+  // findMany with the vector filter 32 bytes at a time, where the processor
+  // has AVX2, up to the last 32 + size() - 1 bytes; p is left where the
+  // search goes on.
+  std::size_t findManyWide(const char*& p, const char* end, const char** out, std::size_t capacity) const;
 
   std::string pattern_;  // in capitals when ignoreCase_
   bool ignoreCase_;

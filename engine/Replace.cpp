@@ -67,20 +67,30 @@ bool replaceInPlace(std::string& text, std::string_view find, std::string_view r
   const char* hit = finder.find(begin + std::min(searchFrom, text.size()), end);
   if (hit == nullptr) return false;
   // Everything before read has been looked at; everything before write is
-  // the new text. write never passes read, so the bytes still to be searched
-  // are never overwritten.
+  // the new text. Matches are found a batch at a time, ahead of the writes,
+  // which stay before the end of the match being replaced: write never
+  // passes read, and no match found is overwritten before it is replaced.
   const char* read = hit;
   char* write = begin + (hit - begin);
-  while (hit != nullptr) {
-    const auto gap = static_cast<std::size_t>(hit - read);
-    if (write != read) std::memmove(write, read, gap);
-    write += gap;
-    hits.push_back(static_cast<std::size_t>(hit - begin));
-    if (matched != nullptr) matched->append(hit, m);
-    std::memcpy(write, replacement.data(), k);
-    write += k;
-    read = hit + m;
-    hit = finder.find(read, end);
+  constexpr std::size_t kBatch = 256;
+  const char* batch[kBatch] = {hit};
+  std::size_t found = 1;
+  bool more = true;  // the search has not yet reached the end
+  for (;;) {
+    for (std::size_t i = 0; i < found; ++i) {
+      hit = batch[i];
+      const auto gap = static_cast<std::size_t>(hit - read);
+      if (write != read) std::memmove(write, read, gap);
+      write += gap;
+      hits.push_back(static_cast<std::size_t>(hit - begin));
+      if (matched != nullptr) matched->append(hit, m);
+      std::memcpy(write, replacement.data(), k);
+      write += k;
+      read = hit + m;
+    }
+    if (!more) break;
+    found = finder.findMany(read, end, batch, kBatch);
+    more = found == kBatch;
   }
   const auto rest = static_cast<std::size_t>(end - read);
   if (write != read) std::memmove(write, read, rest);
