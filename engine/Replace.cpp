@@ -84,7 +84,11 @@ bool replaceInPlace(std::string& text, std::string_view find, std::string_view r
       write += gap;
       hits.push_back(static_cast<std::size_t>(hit - begin));
       if (matched != nullptr) matched->append(hit, m);
-      std::memcpy(write, replacement.data(), k);
+      if (k <= 16) {
+        for (std::size_t j = 0; j < k; ++j) write[j] = replacement[j];  // short: no call per match
+      } else {
+        std::memcpy(write, replacement.data(), k);
+      }
       write += k;
       read = hit + m;
     }
