@@ -14,7 +14,7 @@
 #include "engine/LargeBuffer.h"
 #include "engine/PrRepl.h"
 #include "engine/Replace.h"
-#include "engine/Search.h"
+#include "engine/Finder.h"
 #include "engine/TextBuffer.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "engine/LargeBuffer.h"
+#include "platform/FileDescriptor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,25 +20,8 @@ namespace {
 
 int systemFallocate(int fd, int mode, off_t offset, off_t length) { return ::fallocate(fd, mode, offset, length); }
 
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) writeCalls().close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now; false when the system reports an error (a late write error).
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return writeCalls().close(fd) == 0;
-  }
-
-private:
-  int fd_;
-};
+// Files are closed through writeCalls(), where tests can see a late error.
+platform::FileDescriptor openedFile(int fd) { return platform::FileDescriptor(fd, writeCalls().close); }
 
 // Takes a whole-file lock without waiting. Only another holder of a
 // conflicting lock counts as a refusal: file systems without locks let us on.
@@ -136,7 +120,7 @@ std::size_t firstDifference(std::string_view a, std::string_view b) {
 }
 
 // The rest of writeFileInPlace, once the file is open.
-void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::string_view bytes,
+void writeOpenFile(platform::FileDescriptor& fd, const std::string& path, bool created, std::string_view bytes,
                    SaveOptions options) {
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileCreateError(path);
@@ -241,7 +225,7 @@ void writeOpenFile(Descriptor& fd, const std::string& path, bool created, std::s
 } // namespace
 
 std::string readWholeFile(const std::string& path, std::string* release, FileStamp* stamp) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  const platform::FileDescriptor fd = openedFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) throw FileOpenError(path);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileOpenError(path);
@@ -291,7 +275,7 @@ void writeFileInPlace(const std::string& path, std::string_view bytes, SaveOptio
     created = handle >= 0;
   }
   if (handle < 0) throw FileCreateError(path);
-  Descriptor fd(handle);
+  platform::FileDescriptor fd = openedFile(handle);
   try {
     writeOpenFile(fd, path, created, bytes, options);
   } catch (...) {

@@ -3,23 +3,22 @@
 #include "engine/Errors.h"
 #include "engine/FileIo.h"
 #include "engine/Replace.h"
-#include "engine/Search.h"
+#include "engine/Finder.h"
 #include "engine/TextModel.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <vector>
 
 namespace engine {
 
-void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
-            std::string_view replacementText, const std::string& path) {
+namespace {
+
+// The job once the file's bytes are in the buffer.
+void replaceAndSave(TextBuffer::Rework& buffer, const detail::FileStamp& stamp, bool caseSensitive,
+                    std::string_view findText, std::string_view replacementText, const std::string& path) {
   const ReplaceFlags flags{true, !caseSensitive};
   constexpr std::size_t npos = std::string::npos;
-  detail::FileStamp stamp;
-  std::string raw = detail::readWholeFile(path, &buffer.text_, &stamp);
-  buffer.bytesOnly_ = false;  // the old lines are gone
   // The text's first `unchanged` bytes are the same before and after. While
   // the old text holds the file's bytes, before keeps it from beforeStart on
   // (no further than unchanged), to stand in for the file's old bytes.
@@ -29,9 +28,10 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
   // Replaced in place: where each match was, and (ignoring case) the bytes
   // it held; the old text can be made again from them and the new text.
   bool inPlace = false;
-  std::vector<std::size_t> hits;
+  detail::Positions hits;
   std::string matched;
   bool textHoldsFile = false;  // the text begins with all of the file's bytes
+  std::string* splitText = nullptr;  // the buffer's text once split into lines
   try {
     const bool breaks = detail::holdsLineBreakOrNul(findText) || detail::holdsLineBreakOrNul(replacementText);
     // A find text without line breaks or NUL lies within one line, and every
@@ -39,18 +39,15 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
     // lines do not either, and the file need not be split into lines now.
     std::size_t hit = npos;
     if (!detail::holdsLineBreakOrNul(findText)) {
-      hit = detail::firstOccurrence(raw, findText, flags.ignoreCase);
-      if (hit == npos) {
-        buffer.keepBytes(std::move(raw));
-        return;
-      }
+      hit = detail::firstOccurrence(buffer.bytes(), findText, flags.ignoreCase);
+      if (hit == npos) return;
     }
     bool hadNul = false;
-    buffer.text_ = detail::normaliseOwned(std::move(raw), &hadNul, &textHoldsFile);
+    splitText = &buffer.splitLines(&hadNul, &textHoldsFile);
     // The text ends at a NUL byte (UTF-16 text, binary data): writing it back
     // would lose everything after it, so such a file is left as it is.
     if (hadNul) return;
-    std::string& text = buffer.text_;
+    std::string& text = *splitText;
     // Where the bytes were the text, the first match is where it was found.
     if (hit == npos || !textHoldsFile) hit = detail::firstOccurrence(text, findText, flags.ignoreCase);
     if (hit == npos) return;
@@ -103,7 +100,7 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
   detail::SaveOptions options;
   const auto fileSize = static_cast<std::size_t>(stamp.size);
   if (inPlace && textHoldsFile && stamp.size >= 0 && fileSize >= unchanged) {
-    const std::string& now = buffer.text_;
+    const std::string& now = *splitText;
     const std::size_t m = findText.size();
     const std::size_t shrink = m - replacementText.size();
     options.makePrevious = [&, m, shrink](std::size_t offset, std::size_t size, char* out) {
@@ -135,7 +132,16 @@ void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
     options.previousFrom = unchanged;
     options.previousStamp = stamp;
   }
-  detail::writeFileInPlace(path, buffer.text_, options);
+  detail::writeFileInPlace(path, *splitText, options);
+}
+
+} // namespace
+
+void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
+            std::string_view replacementText, const std::string& path) {
+  buffer.rework(path, [&](TextBuffer::Rework& text, const detail::FileStamp& stamp) {
+    replaceAndSave(text, stamp, caseSensitive, findText, replacementText, path);
+  });
 }
 
 } // namespace engine

@@ -1,18 +1,11 @@
 #include "engine/Replace.h"
 
+#include "engine/Finder.h"
 #include "engine/LargeBuffer.h"
-#include "engine/Search.h"
 #include "platform/CodePage1251.h"
 
 #include <algorithm>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace engine {
 namespace detail {
@@ -22,140 +15,7 @@ namespace {
 // them is copied window by window, while it is still in the cache.
 constexpr std::size_t kWindow = 256 * 1024;
 
-// Fills set with every byte whose capital is `capital`; false when more than
-// two bytes share it (the vector filter compares with two bytes at most).
-bool bytesWithCapital(const unsigned char* upper, unsigned char capital, unsigned char (&set)[2]) {
-  int count = 0;
-  for (int b = 0; b < 256; ++b) {
-    if (upper[b] != capital) continue;
-    if (count == 2) return false;
-    set[count++] = static_cast<unsigned char>(b);
-  }
-  if (count == 1) set[1] = set[0];
-  return count > 0;
-}
-
 } // namespace
-
-bool hasAvx2() {
-#if defined(__x86_64__)
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-#else
-  return false;
-#endif
-}
-
-Finder::Finder(std::string_view pattern, bool ignoreCase)
-    : pattern_(pattern), ignoreCase_(ignoreCase), upper_(platform::cp1251UpperTable()) {
-  if (pattern_.empty()) return;
-  if (ignoreCase_) {
-    for (char& c : pattern_) c = static_cast<char>(upper_[static_cast<unsigned char>(c)]);
-    filter_ = bytesWithCapital(upper_, static_cast<unsigned char>(pattern_.front()), first_) &&
-              bytesWithCapital(upper_, static_cast<unsigned char>(pattern_.back()), last_);
-  } else {
-    first_[0] = first_[1] = static_cast<unsigned char>(pattern_.front());
-    last_[0] = last_[1] = static_cast<unsigned char>(pattern_.back());
-    filter_ = true;
-  }
-}
-
-__attribute__((always_inline)) inline bool Finder::matchesAt(const char* p) const {
-  const std::size_t m = pattern_.size();
-  if (!ignoreCase_) {
-    if (m > 16) return std::memcmp(p, pattern_.data(), m) == 0;
-    for (std::size_t i = 0; i < m; ++i) {
-      if (p[i] != pattern_[i]) return false;
-    }
-    return true;
-  }
-  for (std::size_t i = 0; i < m; ++i) {
-    if (upper_[static_cast<unsigned char>(p[i])] != static_cast<unsigned char>(pattern_[i])) return false;
-  }
-  return true;
-}
-
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) const char* Finder::findWide(const char*& p, const char* end) const {
-  const std::size_t m = pattern_.size();
-  const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
-  const __m256i f1 = _mm256_set1_epi8(static_cast<char>(first_[1]));
-  const __m256i l0 = _mm256_set1_epi8(static_cast<char>(last_[0]));
-  const __m256i l1 = _mm256_set1_epi8(static_cast<char>(last_[1]));
-  while (static_cast<std::size_t>(end - p) >= m - 1 + 32) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + m - 1));
-    const __m256i fa = _mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1));
-    const __m256i lb = _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1));
-    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
-    while (mask != 0) {
-      const char* candidate = p + __builtin_ctz(mask);
-      if (matchesAt(candidate)) return candidate;
-      mask &= mask - 1;
-    }
-    p += 32;
-  }
-  return nullptr;
-}
-#else
-const char* Finder::findWide(const char*&, const char*) const { return nullptr; }
-#endif
-
-const char* Finder::find(const char* from, const char* end) const {
-  const std::size_t m = pattern_.size();
-  if (m == 0 || from >= end || static_cast<std::size_t>(end - from) < m) return nullptr;
-  if (!ignoreCase_ && m == 1) {
-    return static_cast<const char*>(std::memchr(from, pattern_[0], static_cast<std::size_t>(end - from)));
-  }
-  const char* p = from;
-#if defined(__SSE2__)
-  if (filter_ && hasAvx2()) {
-    if (const char* hit = findWide(p, end)) return hit;
-  }
-  if (filter_) {
-    const __m128i f0 = _mm_set1_epi8(static_cast<char>(first_[0]));
-    const __m128i f1 = _mm_set1_epi8(static_cast<char>(first_[1]));
-    const __m128i l0 = _mm_set1_epi8(static_cast<char>(last_[0]));
-    const __m128i l1 = _mm_set1_epi8(static_cast<char>(last_[1]));
-    // 16 candidate starts at a time, as long as their last bytes are inside.
-    while (static_cast<std::size_t>(end - p) >= m - 1 + 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + m - 1));
-      const __m128i fa = _mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1));
-      const __m128i lb = _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1));
-      unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(fa, lb)));
-      while (mask != 0) {
-        const char* candidate = p + __builtin_ctz(mask);
-        if (matchesAt(candidate)) return candidate;
-        mask &= mask - 1;
-      }
-      p += 16;
-    }
-  }
-#else
-  if (!ignoreCase_) {
-    return static_cast<const char*>(
-        memmem(from, static_cast<std::size_t>(end - from), pattern_.data(), m));
-  }
-#endif
-  for (const char* last = end - m; p <= last; ++p) {
-    if (matchesAt(p)) return p;
-  }
-  return nullptr;
-}
-
-bool occursIn(std::string_view text, std::string_view find, bool ignoreCase) {
-  if (find.empty() || text.size() < find.size()) return false;
-  const Finder finder(find, ignoreCase);
-  return finder.find(text.data(), text.data() + text.size()) != nullptr;
-}
-
-std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase) {
-  if (find.empty() || text.size() < find.size()) return std::string_view::npos;
-  const Finder finder(find, ignoreCase);
-  const char* hit = finder.find(text.data(), text.data() + text.size());
-  return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(hit - text.data());
-}
 
 bool replaceInto(std::string& out, std::string_view source, std::string_view find,
                  std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom) {
@@ -197,7 +57,7 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
 }
 
 bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
-                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched) {
+                    std::size_t searchFrom, Positions& hits, std::string* matched) {
   const std::size_t m = find.size();
   const std::size_t k = replacement.size();
   if (m == 0 || k > m || text.size() < m) return false;
@@ -207,20 +67,34 @@ bool replaceInPlace(std::string& text, std::string_view find, std::string_view r
   const char* hit = finder.find(begin + std::min(searchFrom, text.size()), end);
   if (hit == nullptr) return false;
   // Everything before read has been looked at; everything before write is
-  // the new text. write never passes read, so the bytes still to be searched
-  // are never overwritten.
+  // the new text. Matches are found a batch at a time, ahead of the writes,
+  // which stay before the end of the match being replaced: write never
+  // passes read, and no match found is overwritten before it is replaced.
   const char* read = hit;
   char* write = begin + (hit - begin);
-  while (hit != nullptr) {
-    const auto gap = static_cast<std::size_t>(hit - read);
-    if (write != read) std::memmove(write, read, gap);
-    write += gap;
-    hits.push_back(static_cast<std::size_t>(hit - begin));
-    if (matched != nullptr) matched->append(hit, m);
-    if (k != 0) std::memcpy(write, replacement.data(), k);  // an empty view may hold no pointer
-    write += k;
-    read = hit + m;
-    hit = finder.find(read, end);
+  constexpr std::size_t kBatch = 256;
+  const char* batch[kBatch] = {hit};
+  std::size_t found = 1;
+  bool more = true;  // the search has not yet reached the end
+  for (;;) {
+    for (std::size_t i = 0; i < found; ++i) {
+      hit = batch[i];
+      const auto gap = static_cast<std::size_t>(hit - read);
+      if (write != read) std::memmove(write, read, gap);
+      write += gap;
+      hits.push_back(static_cast<std::size_t>(hit - begin));
+      if (matched != nullptr) matched->append(hit, m);
+      if (k <= 16) {
+        for (std::size_t j = 0; j < k; ++j) write[j] = replacement[j];  // short: no call per match
+      } else {
+        std::memcpy(write, replacement.data(), k);
+      }
+      write += k;
+      read = hit + m;
+    }
+    if (!more) break;
+    found = finder.findMany(read, end, batch, kBatch);
+    more = found == kBatch;
   }
   const auto rest = static_cast<std::size_t>(end - read);
   if (write != read) std::memmove(write, read, rest);

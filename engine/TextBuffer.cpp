@@ -38,6 +38,21 @@ const std::string& TextBuffer::lines() const {
   return text_;
 }
 
+void TextBuffer::rework(const std::string& path,
+                        const std::function<void(Rework&, const detail::FileStamp&)>& work) {
+  detail::FileStamp stamp;
+  std::string raw = detail::readWholeFile(path, &text_, &stamp);
+  keepBytes(std::move(raw));
+  Rework access(*this);
+  work(access, stamp);
+}
+
+std::string& TextBuffer::Rework::splitLines(bool* hadNul, bool* keptBytes) {
+  buffer_.text_ = detail::normaliseOwned(std::move(buffer_.text_), hadNul, keptBytes);
+  buffer_.bytesOnly_ = false;
+  return buffer_.text_;
+}
+
 void TextBuffer::keepBytes(std::string&& bytes) {
   text_ = std::move(bytes);
   bytesOnly_ = true;

@@ -1,10 +1,15 @@
 #pragma once
 // The text buffer: a file's bytes as lines, and the lines as text again.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+namespace detail {
+struct FileStamp;
+}
 
 class TextBuffer {
 public:
@@ -19,11 +24,31 @@ public:
   // Throws FileCreateError ("Cannot create file <path>"), StreamWriteError.
   void saveToFile(const std::string& path) const;
 
-private:
-  // The one-file job works on the text in place, without extra copies.
-  friend void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
-                     std::string_view replacementText, const std::string& path);
+  // The one-file job's hold on the text, to change it where it lies rather
+  // than in copies of a text of many megabytes.
+  class Rework {
+  public:
+    // The file's bytes as read; left so, they are split into lines only when
+    // the lines are asked for.
+    const std::string& bytes() const { return buffer_.text_; }
+    // Splits the bytes into lines (once) and returns the text, every line followed
+    // by CR LF, to be changed where it lies as long as it stays in that form.
+    // hadNul: the bytes held a NUL; keptBytes: the text begins with all of
+    // the bytes. Throws std::bad_alloc (the bytes stay).
+    std::string& splitLines(bool* hadNul, bool* keptBytes);
 
+  private:
+    friend class TextBuffer;
+    explicit Rework(TextBuffer& buffer) : buffer_(buffer) {}
+    TextBuffer& buffer_;
+  };
+  // Loads the file as loadFromFile does, but leaves its bytes unsplit, and
+  // hands them to work together with the version of the file they were read
+  // from. What work leaves is the buffer's text, also when it throws.
+  // Throws FileOpenError, OutOfMemoryError, and what work throws.
+  void rework(const std::string& path, const std::function<void(Rework&, const detail::FileStamp&)>& work);
+
+private:
   // The lines, each followed by CR LF (split from the file's bytes first if
   // that is still to be done).
   const std::string& lines() const;

@@ -1,7 +1,7 @@
 #include "engine/TextModel.h"
 
 #include "engine/LargeBuffer.h"
-#include "engine/Search.h"
+#include "engine/ProcessorFeatures.h"
 
 #include <cstring>
 
@@ -39,11 +39,13 @@ const char* skipBreak(const char* p, const char* end) {
   return p + 1;
 }
 
+#if !defined(__SSE2__)
 // The text up to its first NUL.
 std::string_view beforeNul(std::string_view text) {
   const void* nul = std::memchr(text.data(), '\0', text.size());
   return nul == nullptr ? text : text.substr(0, static_cast<const char*>(nul) - text.data());
 }
+#endif
 
 // What the normal form adds to a text without NUL: a byte for every lone CR
 // or LF, and a CR LF after a last line that has no break.
@@ -55,13 +57,16 @@ struct Growth {
 
 #if defined(__x86_64__)
 // The lone line breaks in whole blocks of 32 bytes from p on, where the
-// processor has AVX2; p and crBefore are left where the blocks end.
+// processor has AVX2, up to a block that holds a NUL; p and crBefore are left
+// where the blocks end.
 __attribute__((target("avx2"))) std::size_t loneBreaksWide(const char*& p, const char* end, unsigned& crBefore) {
   const __m256i cr = _mm256_set1_epi8('\r');
   const __m256i lf = _mm256_set1_epi8('\n');
+  const __m256i nul = _mm256_setzero_si256();
   std::size_t extra = 0;
   while (end - p >= 32) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, nul)) != 0) break;
     const auto crs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cr)));
     const auto lfs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lf)));
     if ((crs | lfs) != 0) {
@@ -76,21 +81,18 @@ __attribute__((target("avx2"))) std::size_t loneBreaksWide(const char*& p, const
 }
 #endif
 
-Growth growth(std::string_view text) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  std::size_t extra = 0;
 #if defined(__SSE2__)
-  // 16 bytes at a time: a LF is lone unless a CR stands before it, a CR is
-  // lone unless a LF follows it.
+// As loneBreaksWide, 16 bytes at a time.
+std::size_t loneBreaksNarrow(const char*& p, const char* end, unsigned& crBefore) {
+  // A LF is lone unless a CR stands before it, a CR is lone unless a LF
+  // follows it.
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
-  unsigned crBefore = 0;  // the byte before this block is a CR
-#if defined(__x86_64__)
-  if (hasAvx2()) extra += loneBreaksWide(p, end, crBefore);
-#endif
+  const __m128i nul = _mm_setzero_si128();
+  std::size_t extra = 0;
   while (end - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, nul)) != 0) break;
     const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
     const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
     if ((crs | lfs) != 0) {
@@ -101,14 +103,36 @@ Growth growth(std::string_view text) {
     crBefore = crs >> 15;
     p += 16;
   }
+  return extra;
+}
+#endif
+
+// The growth of raw's text, which ends at raw's first NUL (or raw's end);
+// length receives the text's length. One pass looks for both.
+Growth growthToNul(std::string_view raw, std::size_t& length) {
+  const char* const begin = raw.data();
+  const char* p = begin;
+  const char* end = begin + raw.size();
+  std::size_t extra = 0;
+#if defined(__SSE2__)
+  unsigned crBefore = 0;  // the byte before the next block is a CR
+#if defined(__x86_64__)
+  if (hasAvx2()) extra += loneBreaksWide(p, end, crBefore);
+#endif
+  extra += loneBreaksNarrow(p, end, crBefore);
+  // The blocks stop at the one that holds a NUL, if any: the text ends there.
+  if (const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p))) end = static_cast<const char*>(nul);
   if (crBefore != 0 && p < end && *p == '\n') p = skipBreak(p - 1, end);  // a CR LF across the edge
+#else
+  end = begin + beforeNul(raw).size();
 #endif
   for (p = findBreak(p, end); p != end; p = findBreak(p, end)) {
     const char* next = skipBreak(p, end);
     if (next == p + 1) ++extra;
     p = next;
   }
-  return Growth{extra, !text.empty() && !isBreak(text.back())};
+  length = static_cast<std::size_t>(end - begin);
+  return Growth{extra, end != begin && !isBreak(end[-1])};
 }
 
 std::string build(std::string_view text, std::size_t extra) {
@@ -129,14 +153,16 @@ std::string build(std::string_view text, std::size_t extra) {
 } // namespace
 
 std::string normalisedText(std::string_view text) {
-  text = beforeNul(text);
-  return build(text, growth(text).bytes());
+  std::size_t length = 0;
+  const Growth extra = growthToNul(text, length);
+  return build(text.substr(0, length), extra.bytes());
 }
 
 std::string normaliseOwned(std::string&& raw, bool* hadNul, bool* keptRaw) {
-  const std::string_view text = beforeNul(raw);
+  std::size_t length = 0;
+  const Growth extra = growthToNul(raw, length);
+  const std::string_view text(raw.data(), length);
   if (hadNul != nullptr) *hadNul = text.size() != raw.size();
-  const Growth extra = growth(text);
   // A CR at the very end is lone, and needs only a LF after it.
   const bool endsInCr = !text.empty() && text.back() == '\r';
   const bool inPlace = extra.loneBreaks == (endsInCr ? 1u : 0u);

@@ -1,5 +1,6 @@
 #include "platform/PrivateProfile.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/LineBreaks.h"
 #include "platform/Paths.h"
 
@@ -239,27 +240,22 @@ bool replaceSection(std::string& contents, std::string_view section,
 } // namespace profile
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.isOpen()) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::string data;
   data.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
       return false;
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
   bytes = std::move(data);
   return true;
 }
@@ -310,29 +306,26 @@ bool replaceWholeFile(const std::string& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   const std::string base = nameOf(target);
   std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+  FileDescriptor fd;
+  for (int attempt = 0; attempt < 100 && !fd.isOpen(); ++attempt) {
     temp = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666));
+    if (!fd.isOpen() && errno != EEXIST) return false;
   }
-  if (fd < 0) return false;
+  if (!fd.isOpen()) return false;
 
-  bool ok = writeAll(fd, bytes);
-  if (ok && exists) ok = ::fchmod(fd, mode) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
+  bool ok = writeAll(fd.get(), bytes);
+  if (ok && exists) ok = ::fchmod(fd.get(), mode) == 0;
+  if (ok) ok = ::fsync(fd.get()) == 0;
+  if (!fd.close()) ok = false;
   if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
   // Make the rename itself durable; the new contents are in place either way.
-  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  const FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.isOpen()) ::fsync(folderFd.get());
   return true;
 }
 

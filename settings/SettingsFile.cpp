@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "platform/PrivateProfile.h"
@@ -10,7 +11,6 @@
 #include <optional>
 #include <string_view>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace settings {
 
@@ -26,20 +26,15 @@ constexpr std::string_view kReplaceLines = "RepMulText";
 // Without a folder to lock the save goes ahead unlocked.
 class SaveLock {
 public:
-  explicit SaveLock(const std::string& path) {
-    fd_ = ::open(platform::folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  explicit SaveLock(const std::string& path)
+      : folder_(::open(platform::folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder_.isOpen())
+      while (::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
       }
-  }
-  SaveLock(const SaveLock&) = delete;
-  SaveLock& operator=(const SaveLock&) = delete;
-  ~SaveLock() {
-    if (fd_ >= 0) ::close(fd_);
   }
 
 private:
-  int fd_ = -1;
+  platform::FileDescriptor folder_;  // closing it ends the lock
 };
 
 } // namespace

@@ -140,4 +140,44 @@ TEST(ReplaceDifferential, LongTextsWithMatchesAcrossInnerBoundaries) {
   EXPECT_EQ(replace(dense, "Ab", "xyz", kAllIgnoreCase), refReplace(dense, "Ab", "xyz", kAllIgnoreCase));
 }
 
+// A replacement no longer than the find text is made in the text itself,
+// its matches found a batch at a time. The text must come out as the
+// reference makes it, and the record of where each match was and what it
+// held must give back the text before (the job restores a file from it).
+TEST(ReplaceDifferential, InPlaceAgreesWithTheReferenceAndRecordsEachMatch) {
+  const std::string alphabet = "aAb\xE0\xC0";  // a A b а А
+  std::mt19937 random(20261213);
+  auto randomText = [&](std::size_t length) {
+    std::string text(length, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    return text;
+  };
+  for (int round = 0; round < 600; ++round) {
+    // Long texts with a short find text hold far more matches than a batch.
+    const std::string source = randomText(random() % (round % 3 == 0 ? 6000 : 200));
+    const std::string find = randomText(1 + random() % (round % 5 == 0 ? 40 : 3));
+    const std::string replacement(random() % (find.size() + 1), 'z');
+    const bool ignoreCase = round % 2 == 0;
+    std::string text = source;
+    engine::detail::Positions hits;
+    std::string matched;
+    const bool any = engine::detail::replaceInPlace(text, find, replacement, ignoreCase, 0, hits, &matched);
+    ASSERT_EQ(text, refReplace(source, find, replacement, ReplaceFlags{true, ignoreCase})) << "round " << round;
+    ASSERT_EQ(any, !hits.empty());
+    ASSERT_EQ(matched.size(), hits.size() * find.size());
+    const std::size_t shrink = find.size() - replacement.size();
+    std::string undone;
+    std::size_t oldAt = 0;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+      ASSERT_GE(hits[i], oldAt);
+      undone.append(text, oldAt - i * shrink, hits[i] - oldAt);
+      ASSERT_EQ(text.substr(hits[i] - i * shrink, replacement.size()), replacement);
+      undone.append(matched, i * find.size(), find.size());
+      oldAt = hits[i] + find.size();
+    }
+    undone.append(text, oldAt - hits.size() * shrink);
+    ASSERT_EQ(undone, source) << "round " << round;
+  }
+}
+
 } // namespace

@@ -78,6 +78,21 @@ TEST(TextBufferDifferential, SplitsLikeTheStepByStepRule) {
   }
 }
 
+// One NUL, if any, anywhere in a text long enough to be scanned in blocks:
+// the text ends there, and the line breaks before it are counted right.
+TEST(TextBufferDifferential, EndsAtANulFarIntoALongText) {
+  const std::string alphabet = "ab\r\n\r\n\xE0";
+  std::mt19937 random(1213);
+  TextBuffer buffer;
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(random() % 200, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    if (!text.empty() && round % 4 != 0) text[random() % text.size()] = '\0';
+    buffer.setText(text);
+    ASSERT_EQ(buffer.getText(), normalisedModel(text)) << "round " << round;
+  }
+}
+
 TEST(TextBufferLoad, MissingFileOrFolderGivesOpenErrorWithFullPathAndKeepsLines) {
   TempFolder dir;
   TextBuffer buffer;

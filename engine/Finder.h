@@ -1,12 +1,9 @@
 #pragma once
-// Inner workings of the replacement, shared by replace() and the one-file job.
-
-#include "engine/Replace.h"
+// Looking for a pattern in a text.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine::detail {
 
@@ -20,6 +17,11 @@ public:
 
   // Leftmost occurrence that lies wholly inside [from, end), or nullptr.
   const char* find(const char* from, const char* end) const;
+  // The leftmost matches inside [from, end), left to right and never
+  // overlapping (each looked for after the end of the one before), at most
+  // capacity of them, into out. Returns how many; fewer than capacity means
+  // there are no more.
+  std::size_t findMany(const char* from, const char* end, const char** out, std::size_t capacity) const;
   std::size_t size() const { return pattern_.size(); }
 
 private:
@@ -28,6 +30,10 @@ private:
   // the first match starting before the last 32 + size() - 1 bytes, or
   // nullptr with p moved to where the search goes on.
   const char* findWide(const char*& p, const char* end) const;
+  // findMany with the vector filter 32 bytes at a time, where the processor
+  // has AVX2, up to the last 32 + size() - 1 bytes; p is left where the
+  // search goes on.
+  std::size_t findManyWide(const char*& p, const char* end, const char** out, std::size_t capacity) const;
 
   std::string pattern_;  // in capitals when ignoreCase_
   bool ignoreCase_;
@@ -37,27 +43,10 @@ private:
   unsigned char last_[2] = {0, 0};
 };
 
-// True when the processor offers the AVX2 instructions.
-bool hasAvx2();
-
 // True when find occurs in text (never for an empty find).
 bool occursIn(std::string_view text, std::string_view find, bool ignoreCase);
 
 // Where find first occurs in text, or npos (always for an empty find).
 std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase);
-
-// Replaces the first (or, with replaceAll, every) occurrence of find in source.
-// Returns false, leaving out as it was and doing no further work, when there
-// is no occurrence at all. searchFrom: find is known not to occur before it.
-bool replaceInto(std::string& out, std::string_view source, std::string_view find,
-                 std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom = 0);
-
-// Replaces every occurrence of find from searchFrom on (find is known not to
-// occur before it) in text itself, with a replacement no longer than find.
-// hits receives where each occurrence was in the text as it was before, and
-// matched (when given) the bytes each one replaced. Returns false, leaving
-// text as it was, when there is no occurrence.
-bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
-                    std::size_t searchFrom, std::vector<std::size_t>& hits, std::string* matched);
 
 } // namespace engine::detail
