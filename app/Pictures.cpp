@@ -42,8 +42,7 @@ bool save(QWidget& window, const QString& folder, const QString& name) {
 
 void touch(const QString& path) {
   QFile file(path);
-  if (file.open(QIODevice::WriteOnly))
-    file.write("text\r\n");
+  if (file.open(QIODevice::WriteOnly)) file.write("text\r\n");
 }
 
 // The main window over the sample folder, in both modes and resized, then
@@ -82,7 +81,7 @@ bool drawWindows(const QString& folder, const QString& settings, const QString& 
   return ok;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   QString scale;
@@ -98,8 +97,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: parloven_pictures <out-folder> [--scale N]\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   ui::Application app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Parloven"));

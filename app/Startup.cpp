@@ -30,7 +30,8 @@ QIcon programIcon() {
   if (!icon.isNull()) return icon;
   const QDir icons(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor"));
   for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
-    const QString png = icons.filePath(QString::fromLatin1(size) + QStringLiteral("/apps/") + id + QStringLiteral(".png"));
+    const QString png =
+        icons.filePath(QString::fromLatin1(size) + QStringLiteral("/apps/") + id + QStringLiteral(".png"));
     if (QFileInfo::exists(png)) icon.addFile(png);
   }
   const QString svg = icons.filePath(QStringLiteral("scalable/apps/") + id + QStringLiteral(".svg"));
@@ -38,7 +39,7 @@ QIcon programIcon() {
   return icon;
 }
 
-} // namespace
+}  // namespace
 
 ToolkitArguments::ToolkitArguments(int argc, char** argv)
     : name_(argc > 0 && argv && argv[0] ? argv[0] : "parloven") {
@@ -73,8 +74,7 @@ int runWindows(const settings::SettingsLocation& settings, const std::function<v
   TForm2 helpWindow(ui::applicationTitle());
   mainWindow.setHelpWindow(&helpWindow);
   mainWindow.show();
-  if (whenShown)
-    whenShown(mainWindow);
+  if (whenShown) whenShown(mainWindow);
   return QCoreApplication::exec();
 }
 
@@ -88,4 +88,4 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& whenS
   return runWindows(settings::settingsLocationForProgram(executable.toStdString()), whenShown);
 }
 
-} // namespace app
+}  // namespace app

@@ -59,4 +59,4 @@ int runWindows(const settings::SettingsLocation& settings, const std::function<v
 // file's place for this executable; returns the exit code.
 int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& whenShown = {});
 
-} // namespace app
+}  // namespace app

@@ -36,4 +36,4 @@ public:
   int questions = 0;
 };
 
-} // namespace bench
+}  // namespace bench

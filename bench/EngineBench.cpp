@@ -11,10 +11,10 @@
 // Sparse: one match per 64 KiB; dense: one per 64 bytes; every-4-bytes: one
 // match in every 4 bytes.
 
+#include "engine/Finder.h"
 #include "engine/LargeBuffer.h"
 #include "engine/PrRepl.h"
 #include "engine/Replace.h"
-#include "engine/Finder.h"
 #include "engine/TextBuffer.h"
 
 #include <benchmark/benchmark.h>
@@ -39,9 +39,20 @@ constexpr std::size_t kMiB = 1024 * 1024;
 // Words of ordinary text, Latin and Windows-1251 Cyrillic, none of them
 // holding "old" in any letter case (but several 'o...d' near misses).
 const char* const kWords[] = {
-    "lorem", "ipsum", "words", "order", "board", "\xF2\xE5\xEA\xF1\xF2",          // текст
-    "\xF1\xF2\xF0\xEE\xEA\xE0", "\xC7\xE0\xEC\xE5\xED\xE0", "\xF4\xE0\xE9\xEB",  // строка Замена файл
-    "Line", "round", "Good", "code", "\xEF\xEE\xE8\xF1\xEA",                     // поиск
+    "lorem",
+    "ipsum",
+    "words",
+    "order",
+    "board",
+    "\xF2\xE5\xEA\xF1\xF2",  // текст
+    "\xF1\xF2\xF0\xEE\xEA\xE0",
+    "\xC7\xE0\xEC\xE5\xED\xE0",
+    "\xF4\xE0\xE9\xEB",  // строка Замена файл
+    "Line",
+    "round",
+    "Good",
+    "code",
+    "\xEF\xEE\xE8\xF1\xEA",  // поиск
 };
 
 // size bytes of text in lines of about 60 bytes ending in CR LF, with
@@ -154,8 +165,8 @@ void scanFinder(benchmark::State& state, std::size_t size, bool ignoreCase) {
 // (old to new, then back), so that every run writes it.
 void prReplFile(benchmark::State& state, std::size_t size, std::size_t every) {
   const char* tmp = std::getenv("TMPDIR");
-  const std::string path = std::string(tmp != nullptr ? tmp : "/tmp") + "/parloven-bench-" +
-                           std::to_string(::getpid()) + ".txt";
+  const std::string path =
+      std::string(tmp != nullptr ? tmp : "/tmp") + "/parloven-bench-" + std::to_string(::getpid()) + ".txt";
   {
     const std::string& text = textOf(size, every);
     std::ofstream out(path, std::ios::binary);
@@ -182,7 +193,9 @@ const Kind kKinds[] = {
     {"replace/case-sensitive/every-4-bytes", 4, false},  {"replace/ignore-case/every-4-bytes", 4, true},
 };
 
-std::string sized(const char* name, std::size_t mib) { return std::string(name) + "/" + std::to_string(mib) + "MiB"; }
+std::string sized(const char* name, std::size_t mib) {
+  return std::string(name) + "/" + std::to_string(mib) + "MiB";
+}
 
 // Three repetitions; the fastest counts (the machine is shared, noise only
 // ever adds time).
@@ -196,16 +209,20 @@ void registerAll() {
     const std::size_t size = mib * kMiB;
     configure(benchmark::RegisterBenchmark(sized("copy", mib).c_str(), copyText, size));
     for (const Kind& kind : kKinds) {
-      configure(benchmark::RegisterBenchmark(sized(kind.name, mib).c_str(), replaceText, size, kind.every, kind.ignoreCase));
+      configure(benchmark::RegisterBenchmark(sized(kind.name, mib).c_str(), replaceText, size, kind.every,
+                                             kind.ignoreCase));
     }
   }
   configure(benchmark::RegisterBenchmark(sized("copy/huge-pages", 64).c_str(), copyTextHugePages, 64 * kMiB));
   configure(benchmark::RegisterBenchmark(sized("scan/memmem/sparse", 64).c_str(), scanMemmem, 64 * kMiB));
-  configure(benchmark::RegisterBenchmark(sized("scan/filter/case-sensitive/sparse", 64).c_str(), scanFinder, 64 * kMiB, false));
-  configure(benchmark::RegisterBenchmark(sized("scan/filter/ignore-case/sparse", 64).c_str(), scanFinder, 64 * kMiB, true));
-  configure(benchmark::RegisterBenchmark(sized("prrepl/file/dense", 64).c_str(), prReplFile, 64 * kMiB, std::size_t{64}));
+  configure(benchmark::RegisterBenchmark(sized("scan/filter/case-sensitive/sparse", 64).c_str(), scanFinder,
+                                         64 * kMiB, false));
+  configure(benchmark::RegisterBenchmark(sized("scan/filter/ignore-case/sparse", 64).c_str(), scanFinder,
+                                         64 * kMiB, true));
+  configure(benchmark::RegisterBenchmark(sized("prrepl/file/dense", 64).c_str(), prReplFile, 64 * kMiB,
+                                         std::size_t{64}));
   configure(benchmark::RegisterBenchmark(sized("prrepl/file/sparse", 64).c_str(), prReplFile, 64 * kMiB,
-                               std::size_t{64 * 1024}));
+                                         std::size_t{64 * 1024}));
 }
 
 // Passes every run on to the console and keeps its real time per name.
@@ -242,7 +259,8 @@ int printTargets(const std::map<std::string, double>& times, const std::map<std:
     }
     const bool ok = atLeast ? value >= bound : value <= bound;
     failed += ok ? 0 : 1;
-    std::printf("%-58s %8.2f   %s %.2f  %s\n", what.c_str(), value, atLeast ? ">=" : "<=", bound, ok ? "met" : "MISSED");
+    std::printf("%-58s %8.2f   %s %.2f  %s\n", what.c_str(), value, atLeast ? ">=" : "<=", bound,
+                ok ? "met" : "MISSED");
   };
   std::printf("\nTargets (real time)\n");
   const double copy64 = timeOf(times, "copy/64MiB");
@@ -256,7 +274,8 @@ int printTargets(const std::map<std::string, double>& times, const std::map<std:
   line("copy / replace ignore-case dense, 64 MiB", ratio("replace/ignore-case/dense/64MiB"), true, 0.3);
   std::printf("For comparison, not targets:\n");
   const double copyHuge = timeOf(times, "copy/huge-pages/64MiB");
-  for (const char* kind : {"case-sensitive/sparse", "ignore-case/sparse", "case-sensitive/dense", "ignore-case/dense"}) {
+  for (const char* kind :
+       {"case-sensitive/sparse", "ignore-case/sparse", "case-sensitive/dense", "ignore-case/dense"}) {
     const std::string name = std::string("replace/") + kind + "/64MiB";
     const double t = timeOf(times, name);
     const double c = timeOf(cpuTimes, name);
@@ -274,7 +293,7 @@ int printTargets(const std::map<std::string, double>& times, const std::map<std:
   return failed;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -35,13 +35,12 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      seen = true;
+    if (event->type() == QEvent::Paint) seen = true;
     return QObject::eventFilter(watched, event);
   }
 };
 
-} // namespace
+}  // namespace
 
 // The measured part: setting the folder or the mask until the list has been
 // painted. A function of its own so that callgrind can count its
@@ -53,8 +52,7 @@ protected:
     window.setFolder(folder);
   // The list lays its items out and paints them from the event loop.
   PaintSeen painted(*window.FLBox->viewport());
-  while (!painted.seen)
-    QCoreApplication::processEvents();
+  while (!painted.seen) QCoreApplication::processEvents();
 }
 
 int main(int argc, char** argv) {

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.resize(592, 373);
-  if (argc > 1 && std::strcmp(argv[1], "--label") == 0)
-    new QLabel(QStringLiteral("Text"), &window);
+  if (argc > 1 && std::strcmp(argv[1], "--label") == 0) new QLabel(QStringLiteral("Text"), &window);
   window.show();
   new bench::QuitWhenIdle(window);
   return QApplication::exec();

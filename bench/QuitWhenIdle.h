@@ -41,4 +41,4 @@ private:
   bool painted_ = false;
 };
 
-} // namespace bench
+}  // namespace bench

@@ -37,15 +37,22 @@ struct Random {
 
 // Words: Windows-1251 Cyrillic and Latin.
 constexpr std::string_view kWords[] = {
-    "\xF2\xE5\xEA\xF1\xF2",          // текст
-    "\xE7\xE0\xEC\xE5\xED\xE0",      // замена
-    "\xF4\xE0\xE9\xEB",              // файл
-    "\xEF\xE0\xEF\xEA\xE0",          // папка
-    "\xD1\xF2\xF0\xEE\xEA\xE0",      // Строка
-    "\xEF\xF0\xE8\xEC\xE5\xF0",      // пример
-    "\xB8\xEB\xEA\xE0",              // ёлка
+    "\xF2\xE5\xEA\xF1\xF2",              // текст
+    "\xE7\xE0\xEC\xE5\xED\xE0",          // замена
+    "\xF4\xE0\xE9\xEB",                  // файл
+    "\xEF\xE0\xEF\xEA\xE0",              // папка
+    "\xD1\xF2\xF0\xEE\xEA\xE0",          // Строка
+    "\xEF\xF0\xE8\xEC\xE5\xF0",          // пример
+    "\xB8\xEB\xEA\xE0",                  // ёлка
     "\xC4\xEE\xEA\xF3\xEC\xE5\xED\xF2",  // Документ
-    "lorem", "ipsum", "dolor", "sit", "amet", "Parloven", "data", "value",
+    "lorem",
+    "ipsum",
+    "dolor",
+    "sit",
+    "amet",
+    "Parloven",
+    "data",
+    "value",
 };
 
 // Appends lines of words to out until it holds size bytes; the last line
@@ -112,15 +119,16 @@ void writeLarge(const std::string& path, std::uint64_t size, Chunk chunk) {
 std::uint64_t number(const char* text) { return std::strtoull(text, nullptr, 10); }
 
 int usage() {
-  std::fputs("usage: make_bench_data texts DIR COUNT SIZE EVERY FIND\n"
-             "       make_bench_data names DIR COUNT\n"
-             "       make_bench_data big PATH SIZE FIND\n"
-             "       make_bench_data line PATH SIZE\n",
-             stderr);
+  std::fputs(
+      "usage: make_bench_data texts DIR COUNT SIZE EVERY FIND\n"
+      "       make_bench_data names DIR COUNT\n"
+      "       make_bench_data big PATH SIZE FIND\n"
+      "       make_bench_data line PATH SIZE\n",
+      stderr);
   return 2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();

@@ -31,7 +31,7 @@ std::string unescape(const char* text) {
   return out;
 }
 
-} // namespace
+}  // namespace
 
 // Prints rchar and wchar of /proc/self/io.
 void printIo() {

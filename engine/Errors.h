@@ -22,4 +22,4 @@ struct OutOfMemoryError : std::runtime_error {
   OutOfMemoryError() : std::runtime_error("Out of memory") {}
 };
 
-} // namespace engine
+}  // namespace engine

@@ -18,7 +18,9 @@
 namespace engine::detail {
 namespace {
 
-int systemFallocate(int fd, int mode, off_t offset, off_t length) { return ::fallocate(fd, mode, offset, length); }
+int systemFallocate(int fd, int mode, off_t offset, off_t length) {
+  return ::fallocate(fd, mode, offset, length);
+}
 
 // Files are closed through writeCalls(), where tests can see a late error.
 platform::FileDescriptor openedFile(int fd) { return platform::FileDescriptor(fd, writeCalls().close); }
@@ -222,10 +224,11 @@ void writeOpenFile(platform::FileDescriptor& fd, const std::string& path, bool c
   if (!fd.close()) throw StreamWriteError();
 }
 
-} // namespace
+}  // namespace
 
 std::string readWholeFile(const std::string& path, std::string* release, FileStamp* stamp) {
-  const platform::FileDescriptor fd = openedFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  const platform::FileDescriptor fd =
+      openedFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) throw FileOpenError(path);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileOpenError(path);
@@ -289,4 +292,4 @@ WriteCalls& writeCalls() {
   return calls;
 }
 
-} // namespace engine::detail
+}  // namespace engine::detail

@@ -71,4 +71,4 @@ WriteCalls& writeCalls();
 // written), StreamWriteError (the file is back to its previous contents).
 void writeFileInPlace(const std::string& path, std::string_view bytes, SaveOptions options = {});
 
-} // namespace engine::detail
+}  // namespace engine::detail

@@ -28,7 +28,7 @@ bool bytesWithCapital(const unsigned char* upper, unsigned char capital, unsigne
   return count > 0;
 }
 
-} // namespace
+}  // namespace
 
 Finder::Finder(std::string_view pattern, bool ignoreCase)
     : pattern_(pattern), ignoreCase_(ignoreCase), upper_(platform::cp1251UpperTable()) {
@@ -82,8 +82,8 @@ __attribute__((target("avx2"))) const char* Finder::findWide(const char*& p, con
   return nullptr;
 }
 
-__attribute__((target("avx2"))) std::size_t Finder::findManyWide(const char*& p, const char* end, const char** out,
-                                                                 std::size_t capacity) const {
+__attribute__((target("avx2"))) std::size_t Finder::findManyWide(const char*& p, const char* end,
+                                                                 const char** out, std::size_t capacity) const {
   const std::size_t m = pattern_.size();
   const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
   const __m256i f1 = _mm256_set1_epi8(static_cast<char>(first_[1]));
@@ -153,8 +153,7 @@ const char* Finder::find(const char* from, const char* end) const {
   }
 #else
   if (!ignoreCase_) {
-    return static_cast<const char*>(
-        memmem(from, static_cast<std::size_t>(end - from), pattern_.data(), m));
+    return static_cast<const char*>(memmem(from, static_cast<std::size_t>(end - from), pattern_.data(), m));
   }
 #endif
   for (const char* last = end - m; p <= last; ++p) {
@@ -192,4 +191,4 @@ std::size_t firstOccurrence(std::string_view text, std::string_view find, bool i
   return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(hit - text.data());
 }
 
-} // namespace engine::detail
+}  // namespace engine::detail

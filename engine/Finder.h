@@ -49,4 +49,4 @@ bool occursIn(std::string_view text, std::string_view find, bool ignoreCase);
 // Where find first occurs in text, or npos (always for an empty find).
 std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase);
 
-} // namespace engine::detail
+}  // namespace engine::detail

@@ -16,4 +16,4 @@ void reserveLarge(std::string& text, std::size_t size) {
   if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // a hint only
 }
 
-} // namespace engine::detail
+}  // namespace engine::detail

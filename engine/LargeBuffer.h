@@ -11,4 +11,4 @@ namespace engine::detail {
 // about twice as fast as with ordinary 4 KiB pages. Throws std::bad_alloc.
 void reserveLarge(std::string& text, std::size_t size);
 
-} // namespace engine::detail
+}  // namespace engine::detail

@@ -2,8 +2,8 @@
 
 #include "engine/Errors.h"
 #include "engine/FileIo.h"
-#include "engine/Replace.h"
 #include "engine/Finder.h"
+#include "engine/Replace.h"
 #include "engine/TextModel.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void replaceAndSave(TextBuffer::Rework& buffer, const detail::FileStamp& stamp, 
   bool inPlace = false;
   detail::Positions hits;
   std::string matched;
-  bool textHoldsFile = false;  // the text begins with all of the file's bytes
+  bool textHoldsFile = false;        // the text begins with all of the file's bytes
   std::string* splitText = nullptr;  // the buffer's text once split into lines
   try {
     const bool breaks = detail::holdsLineBreakOrNul(findText) || detail::holdsLineBreakOrNul(replacementText);
@@ -135,13 +135,13 @@ void replaceAndSave(TextBuffer::Rework& buffer, const detail::FileStamp& stamp, 
   detail::writeFileInPlace(path, *splitText, options);
 }
 
-} // namespace
+}  // namespace
 
-void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
-            std::string_view replacementText, const std::string& path) {
+void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText, std::string_view replacementText,
+            const std::string& path) {
   buffer.rework(path, [&](TextBuffer::Rework& text, const detail::FileStamp& stamp) {
     replaceAndSave(text, stamp, caseSensitive, findText, replacementText, path);
   });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText,
-            std::string_view replacementText, const std::string& path);
+void PrRepl(TextBuffer& buffer, bool caseSensitive, std::string_view findText, std::string_view replacementText,
+            const std::string& path);
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ inline bool hasAvx2() {
 #endif
 }
 
-} // namespace engine::detail
+}  // namespace engine::detail

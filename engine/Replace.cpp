@@ -15,10 +15,10 @@ namespace {
 // them is copied window by window, while it is still in the cache.
 constexpr std::size_t kWindow = 256 * 1024;
 
-} // namespace
+}  // namespace
 
-bool replaceInto(std::string& out, std::string_view source, std::string_view find,
-                 std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom) {
+bool replaceInto(std::string& out, std::string_view source, std::string_view find, std::string_view replacement,
+                 ReplaceFlags flags, std::size_t searchFrom) {
   const std::size_t m = find.size();
   if (m == 0 || source.size() < m) return false;
   const Finder finder(find, flags.ignoreCase);
@@ -102,7 +102,7 @@ bool replaceInPlace(std::string& text, std::string_view find, std::string_view r
   return true;
 }
 
-} // namespace detail
+}  // namespace detail
 
 std::string upper(std::string_view text) {
   const unsigned char* table = platform::cp1251UpperTable();
@@ -127,4 +127,4 @@ std::string replace(std::string_view source, std::string_view find, std::string_
   return result;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -2,9 +2,9 @@
 // Plain substring replacement over Windows-1251 texts.
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <deque>
 
 namespace engine {
 
@@ -35,8 +35,8 @@ using Positions = std::deque<std::size_t>;
 // Replaces the first (or, with replaceAll, every) occurrence of find in source.
 // Returns false, leaving out as it was and doing no further work, when there
 // is no occurrence at all. searchFrom: find is known not to occur before it.
-bool replaceInto(std::string& out, std::string_view source, std::string_view find,
-                 std::string_view replacement, ReplaceFlags flags, std::size_t searchFrom = 0);
+bool replaceInto(std::string& out, std::string_view source, std::string_view find, std::string_view replacement,
+                 ReplaceFlags flags, std::size_t searchFrom = 0);
 
 // Replaces every occurrence of find from searchFrom on (find is known not to
 // occur before it) in text itself, with a replacement no longer than find.
@@ -46,5 +46,5 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
 bool replaceInPlace(std::string& text, std::string_view find, std::string_view replacement, bool ignoreCase,
                     std::size_t searchFrom, Positions& hits, std::string* matched);
 
-} // namespace detail
-} // namespace engine
+}  // namespace detail
+}  // namespace engine

@@ -58,4 +58,4 @@ void TextBuffer::keepBytes(std::string&& bytes) {
   bytesOnly_ = true;
 }
 
-} // namespace engine
+}  // namespace engine

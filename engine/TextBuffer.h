@@ -57,8 +57,8 @@ private:
   // are never asked for their lines.
   void keepBytes(std::string&& bytes);
 
-  mutable std::string text_;  // the lines each followed by CR LF, or the file's bytes
+  mutable std::string text_;        // the lines each followed by CR LF, or the file's bytes
   mutable bool bytesOnly_ = false;  // text_ holds the bytes, not yet split into lines
 };
 
-} // namespace engine
+}  // namespace engine

@@ -121,7 +121,8 @@ Growth growthToNul(std::string_view raw, std::size_t& length) {
 #endif
   extra += loneBreaksNarrow(p, end, crBefore);
   // The blocks stop at the one that holds a NUL, if any: the text ends there.
-  if (const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p))) end = static_cast<const char*>(nul);
+  if (const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p)))
+    end = static_cast<const char*>(nul);
   if (crBefore != 0 && p < end && *p == '\n') p = skipBreak(p - 1, end);  // a CR LF across the edge
 #else
   end = begin + beforeNul(raw).size();
@@ -150,7 +151,7 @@ std::string build(std::string_view text, std::size_t extra) {
   return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string normalisedText(std::string_view text) {
   std::size_t length = 0;
@@ -175,4 +176,4 @@ std::string normaliseOwned(std::string&& raw, bool* hadNul, bool* keptRaw) {
   return std::move(raw);
 }
 
-} // namespace engine::detail
+}  // namespace engine::detail

@@ -22,4 +22,4 @@ std::string normaliseOwned(std::string&& raw, bool* hadNul = nullptr, bool* kept
 // can take a normalised text out of its normal form.
 using platform::holdsLineBreakOrNul;
 
-} // namespace engine::detail
+}  // namespace engine::detail

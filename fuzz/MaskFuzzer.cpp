@@ -32,7 +32,7 @@ bool matchesModel(std::string_view mask, std::string_view name) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

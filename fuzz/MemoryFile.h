@@ -52,4 +52,4 @@ private:
   std::string path_;
 };
 
-} // namespace fuzzmodel
+}  // namespace fuzzmodel

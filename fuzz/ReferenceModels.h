@@ -24,8 +24,10 @@ inline bool wildcardModel(std::u32string_view pattern, std::u32string_view name)
     next.assign(name.size() + 1, 0);
     next[0] = pc == U'*' && row[0];
     for (std::size_t j = 1; j <= name.size(); ++j) {
-      if (pc == U'*') next[j] = row[j] || next[j - 1];  // star takes nothing, or one more character
-      else next[j] = row[j - 1] && (pc == U'?' || pc == name[j - 1]);
+      if (pc == U'*')
+        next[j] = row[j] || next[j - 1];  // star takes nothing, or one more character
+      else
+        next[j] = row[j - 1] && (pc == U'?' || pc == name[j - 1]);
     }
     row.swap(next);
   }
@@ -34,9 +36,7 @@ inline bool wildcardModel(std::u32string_view pattern, std::u32string_view name)
 
 // The blanks of the profile rules: space, tab, vertical tab, form feed and
 // the byte 0x1A.
-inline bool profileBlankModel(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
-}
+inline bool profileBlankModel(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
 
 inline std::string_view profileTrimModel(std::string_view v) {
   while (!v.empty() && profileBlankModel(v.front())) v.remove_prefix(1);
@@ -125,7 +125,8 @@ inline std::optional<std::int32_t> parseIntModel(std::string_view s) {
   }
   if (s.empty()) return std::nullopt;
   for (char c : s) {
-    const bool ok = base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
+    const bool ok =
+        base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
     if (!ok) return std::nullopt;
   }
   while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
@@ -163,4 +164,4 @@ inline RectModel parseRectModel(std::string_view t, RectModel d) {
   return r;
 }
 
-} // namespace fuzzmodel
+}  // namespace fuzzmodel

@@ -27,7 +27,7 @@ std::string_view takeField(std::string_view& input) {
   return field;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -70,7 +70,7 @@ void checkLookupAgreesWithEntries(std::string_view contents, std::string_view se
   if (found) FUZZ_CHECK(value == *model);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -31,7 +31,7 @@ bool isLinesWithCrLf(std::string_view text) {
   return text.empty() || text.back() == '\n';
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

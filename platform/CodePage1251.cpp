@@ -63,7 +63,7 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-} // namespace
+}  // namespace
 
 char32_t cp1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
@@ -93,15 +93,13 @@ std::optional<std::string> utf8ToCp1251(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
     const std::size_t len = decodeUtf8(text, i, c);
-    if (len == 0)
-      return std::nullopt;
+    if (len == 0) return std::nullopt;
     const int mapped = unicodeToCp1251(c);
-    if (mapped < 0)
-      return std::nullopt;
+    if (mapped < 0) return std::nullopt;
     out.push_back(static_cast<char>(mapped));
     i += len;
   }
   return out;
 }
 
-} // namespace platform
+}  // namespace platform

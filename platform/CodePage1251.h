@@ -29,4 +29,4 @@ std::string cp1251ToUtf8(std::string_view text);
 // page cannot hold (nothing is ever put in its place).
 std::optional<std::string> utf8ToCp1251(std::string_view text);
 
-} // namespace platform
+}  // namespace platform

@@ -21,10 +21,10 @@ constexpr std::array<std::string_view, 5> kBrowseRoots = {"/media", "/mnt", "/ru
 // (tmpfs is not among them: one mounted under /mnt is browsed like a disk,
 // while the ones under /run and /dev lie outside the browse roots.)
 constexpr std::array<std::string_view, 25> kPseudoTypes = {
-    "proc",       "sysfs",   "cgroup",  "cgroup2",     "devtmpfs",  "devpts",      "debugfs",
-    "securityfs", "tracefs", "pstore",  "bpf",         "mqueue",    "hugetlbfs",   "configfs",
-    "fusectl",    "autofs",  "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",      "selinuxfs",
-    "overlay",    "aufs",    "nfsd",    "fuse.gvfsd-fuse"};
+    "proc",           "sysfs",    "cgroup",     "cgroup2", "devtmpfs",  "devpts",   "debugfs", "securityfs",
+    "tracefs",        "pstore",   "bpf",        "mqueue",  "hugetlbfs", "configfs", "fusectl", "autofs",
+    "binfmt_misc",    "efivarfs", "rpc_pipefs", "nsfs",    "selinuxfs", "overlay",  "aufs",    "nfsd",
+    "fuse.gvfsd-fuse"};
 
 // Room for one line of the mount table: device, path and type, each of which
 // may be a full path with every byte escaped, come first on the line.
@@ -48,7 +48,7 @@ bool underBrowseRoot(std::string_view mountPath) {
 
 std::string labelOf(const std::string& mountPath) { return mountPath == "/" ? "/" : nameOf(mountPath); }
 
-} // namespace
+}  // namespace
 
 std::vector<Drive> listDrives(const std::string& mountTable) {
   // Keyed by mount path: a path mounted twice is one drive.
@@ -91,4 +91,4 @@ int driveOfPath(const std::vector<Drive>& drives, const std::string& path) {
   return best;
 }
 
-} // namespace platform
+}  // namespace platform

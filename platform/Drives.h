@@ -24,4 +24,4 @@ std::vector<Drive> listDrives(const std::string& mountTable = "/proc/self/mounts
 // Index in drives of the mount with the longest path that holds path, or -1.
 int driveOfPath(const std::vector<Drive>& drives, const std::string& path);
 
-} // namespace platform
+}  // namespace platform

@@ -14,7 +14,9 @@ public:
 
   FileDescriptor() = default;
   explicit FileDescriptor(int fd, CloseCall closeCall = ::close) : fd_(fd), closeCall_(closeCall) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_), closeCall_(other.closeCall_) { other.fd_ = -1; }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_), closeCall_(other.closeCall_) {
+    other.fd_ = -1;
+  }
   FileDescriptor& operator=(FileDescriptor&& other) noexcept {
     if (this != &other) {
       if (fd_ >= 0) closeCall_(fd_);
@@ -45,4 +47,4 @@ private:
   CloseCall closeCall_ = ::close;
 };
 
-} // namespace platform
+}  // namespace platform

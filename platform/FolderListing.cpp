@@ -123,15 +123,18 @@ void forEachEntry(DIR* dir, Visit visit) {
 // itself does not tell.
 mode_t entryKind(DIR* dir, const dirent& entry) {
   switch (entry.d_type) {
-  case DT_REG: return S_IFREG;
-  case DT_DIR: return S_IFDIR;
-  case DT_LNK:
-  case DT_UNKNOWN: {
-    struct stat st;
-    if (fstatat(dirfd(dir), entry.d_name, &st, 0) != 0) return 0;
-    return st.st_mode & S_IFMT;
-  }
-  default: return S_IFIFO;  // sockets, devices, pipes: none of them a file or folder
+    case DT_REG:
+      return S_IFREG;
+    case DT_DIR:
+      return S_IFDIR;
+    case DT_LNK:
+    case DT_UNKNOWN: {
+      struct stat st;
+      if (fstatat(dirfd(dir), entry.d_name, &st, 0) != 0) return 0;
+      return st.st_mode & S_IFMT;
+    }
+    default:
+      return S_IFIFO;  // sockets, devices, pipes: none of them a file or folder
   }
 }
 
@@ -164,7 +167,7 @@ std::vector<std::string> flatten(std::vector<SortEntry>& entries) {
   return names;
 }
 
-} // namespace
+}  // namespace
 
 bool matchesPattern(std::string_view patternUtf8, std::string_view name) {
   const std::optional<CompiledPattern> pattern = compilePattern(patternUtf8);
@@ -182,7 +185,8 @@ std::vector<CompiledPattern> compileMask(std::string_view maskUtf8) {
   for (std::size_t start = 0;;) {
     const std::size_t semicolon = maskUtf8.find(';', start);
     const std::size_t end = semicolon == std::string_view::npos ? maskUtf8.size() : semicolon;
-    if (auto pattern = compilePattern(maskUtf8.substr(start, end - start))) patterns.push_back(std::move(*pattern));
+    if (auto pattern = compilePattern(maskUtf8.substr(start, end - start)))
+      patterns.push_back(std::move(*pattern));
     if (semicolon == std::string_view::npos) break;
     start = semicolon + 1;
   }
@@ -220,8 +224,7 @@ FolderContents readEntries(const std::string& folder, const std::vector<Compiled
       const std::size_t before = found;
       found += copies;
       if (watched && before < watch.names && found >= watch.names) watch.reached();
-    }
-    else if (kind == S_IFDIR && withSubfolders)
+    } else if (kind == S_IFDIR && withSubfolders)
       folders.push_back(SortEntry{std::move(key), std::string(entry.d_name), 1});
   });
   sortEntries(files);
@@ -229,9 +232,10 @@ FolderContents readEntries(const std::string& folder, const std::vector<Compiled
   return FolderContents{flatten(files), flatten(folders)};
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8, const ListingWatch& watch) {
+std::vector<std::string> listFiles(const std::string& folder, std::string_view maskUtf8,
+                                   const ListingWatch& watch) {
   return readEntries(folder, compileMask(maskUtf8), false, watch).files;
 }
 
@@ -253,4 +257,4 @@ bool fileExists(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-} // namespace platform
+}  // namespace platform

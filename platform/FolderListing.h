@@ -62,4 +62,4 @@ bool directoryExists(const std::string& path);
 // A regular file, or a link to one.
 bool fileExists(const std::string& path);
 
-} // namespace platform
+}  // namespace platform

@@ -21,4 +21,4 @@ private:
   int errorNumber_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -17,4 +17,4 @@ inline bool holdsLineBreakOrNul(std::string_view text) {
   return findLineBreakOrNul(text) != std::string_view::npos;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -22,7 +22,7 @@ locale_t caseLocale() {
 
 char32_t foldAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c; }
 
-} // namespace
+}  // namespace
 
 bool fullCaseFoldingAvailable() { return caseLocale() != static_cast<locale_t>(nullptr); }
 
@@ -61,4 +61,4 @@ std::u32string foldedName(std::string_view text) {
   return out;
 }
 
-} // namespace platform
+}  // namespace platform

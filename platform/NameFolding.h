@@ -24,4 +24,4 @@ char32_t foldCharacter(char32_t c);
 // false when it fell back to ASCII letters only.
 bool fullCaseFoldingAvailable();
 
-} // namespace platform
+}  // namespace platform

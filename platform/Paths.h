@@ -40,4 +40,4 @@ inline std::string pathBeside(const std::string& path, const std::string& name) 
   return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -54,8 +54,7 @@ std::vector<Line> parseLines(std::string_view contents) {
     } else {
       line.end = brk;
       line.next = brk + 1;
-      if (contents[brk] == '\r' && line.next < contents.size() && contents[line.next] == '\n')
-        ++line.next;
+      if (contents[brk] == '\r' && line.next < contents.size() && contents[line.next] == '\n') ++line.next;
     }
     std::string_view text = contents.substr(line.begin, line.end - line.begin);
     std::string_view body = trimBlanks(text);
@@ -143,12 +142,11 @@ void endWithLineBreak(std::string& contents) {
   if (!contents.empty() && contents.back() != '\n' && contents.back() != '\r') contents += "\r\n";
 }
 
-} // namespace
+}  // namespace
 
 namespace profile {
 
-bool findValue(std::string_view contents, std::string_view section, std::string_view key,
-               std::string& value) {
+bool findValue(std::string_view contents, std::string_view section, std::string_view key, std::string& value) {
   const std::vector<Line> lines = parseLines(contents);
   const SectionSpan span = firstOccurrence(lines, section);
   if (!span.found) return false;
@@ -175,8 +173,7 @@ std::vector<ProfileEntry> sectionEntries(std::string_view contents, std::string_
   return entries;
 }
 
-bool setValue(std::string& contents, std::string_view section, std::string_view key,
-              std::string_view value) {
+bool setValue(std::string& contents, std::string_view section, std::string_view key, std::string_view value) {
   if (!storableSection(section) || !storableKey(key)) return false;
   const std::vector<Line> lines = parseLines(contents);
   const SectionSpan span = firstOccurrence(lines, section);
@@ -222,8 +219,7 @@ void removeSection(std::string& contents, std::string_view section) {
   contents = std::move(kept);
 }
 
-bool replaceSection(std::string& contents, std::string_view section,
-                    const std::vector<ProfileEntry>& entries) {
+bool replaceSection(std::string& contents, std::string_view section, const std::vector<ProfileEntry>& entries) {
   if (!storableSection(section)) return false;
   for (const ProfileEntry& e : entries)
     if (!storableKey(e.key)) return false;
@@ -237,7 +233,7 @@ bool replaceSection(std::string& contents, std::string_view section,
   return true;
 }
 
-} // namespace profile
+}  // namespace profile
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
   const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -274,7 +270,7 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 bool replaceWholeFile(const std::string& path, std::string_view bytes) {
   if (path.empty() || path.back() == '/') return false;
@@ -300,8 +296,7 @@ bool replaceWholeFile(const std::string& path, std::string_view bytes) {
 
   const std::string folder = folderOf(target);
   struct stat fst {};
-  if (::stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode) || (fst.st_mode & S_IWUSR) == 0)
-    return false;
+  if (::stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode) || (fst.st_mode & S_IWUSR) == 0) return false;
 
   static std::atomic<unsigned> counter{0};
   const std::string base = nameOf(target);
@@ -343,7 +338,7 @@ bool contentsForChange(const std::string& path, std::string& contents) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string PrivateProfile::readString(std::string_view section, std::string_view key,
                                        std::string_view defaultValue) const {
@@ -389,4 +384,4 @@ bool PrivateProfile::readForChange(std::string& contents) const { return content
 
 bool PrivateProfile::writeWhole(const std::string& contents) const { return replaceWholeFile(path_, contents); }
 
-} // namespace platform
+}  // namespace platform

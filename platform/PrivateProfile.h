@@ -69,8 +69,7 @@ public:
 
   // The value of key in section, or defaultValue when the file, the section
   // or the key is missing or the file cannot be read. Reads the file each time.
-  std::string readString(std::string_view section, std::string_view key,
-                         std::string_view defaultValue) const;
+  std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
   // Every entry of the section's first occurrence that has a value, in file
   // order, values read as by readString (a key may occur twice; the first one
   // is the one readString finds). Empty when the file or the section is
@@ -114,19 +113,16 @@ namespace profile {
 bool sameName(std::string_view a, std::string_view b);
 
 // Value of key in section; false when there is none.
-bool findValue(std::string_view contents, std::string_view section, std::string_view key,
-               std::string& value);
+bool findValue(std::string_view contents, std::string_view section, std::string_view key, std::string& value);
 std::vector<ProfileEntry> sectionEntries(std::string_view contents, std::string_view section);
 
 // The contents after the write; false (contents untouched) for names that
 // cannot be stored.
-bool setValue(std::string& contents, std::string_view section, std::string_view key,
-              std::string_view value);
+bool setValue(std::string& contents, std::string_view section, std::string_view key, std::string_view value);
 void removeSection(std::string& contents, std::string_view section);
-bool replaceSection(std::string& contents, std::string_view section,
-                    const std::vector<ProfileEntry>& entries);
+bool replaceSection(std::string& contents, std::string_view section, const std::vector<ProfileEntry>& entries);
 
-} // namespace profile
+}  // namespace profile
 
 // Reads a whole file. False when it is missing or cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);
@@ -138,4 +134,4 @@ bool readWholeFile(const std::string& path, std::string& bytes);
 // regular file, or when creating, writing, flushing or renaming fails.
 bool replaceWholeFile(const std::string& path, std::string_view bytes);
 
-} // namespace platform
+}  // namespace platform

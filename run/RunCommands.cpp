@@ -76,8 +76,7 @@ class RepaintBudget {
 public:
   void afterFile(RunHost& host) {
     const long long now = threadCpuNanoseconds();
-    if (painting_ * kShareDivisor > now - start_)
-      return;
+    if (painting_ * kShareDivisor > now - start_) return;
     host.repaintNow();
     painting_ += threadCpuNanoseconds() - now;
   }
@@ -88,7 +87,7 @@ private:
   long long painting_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 bool Check(RunHost& host) {
   if (host.fileCount() == 0) {
@@ -102,17 +101,14 @@ bool Check(RunHost& host) {
     return false;
   }
   for (std::string_view name : kSystemFileNames) {
-    if (host.findName(name) >= 0 && host.askQuestion(kSystemFolder) == Answer::No)
-      return false;
+    if (host.findName(name) >= 0 && host.askQuestion(kSystemFolder) == Answer::No) return false;
   }
-  if (host.maskText() == kAllFilesMaskText && host.askQuestion(kAllFilesMask) == Answer::No)
-    return false;
+  if (host.maskText() == kAllFilesMaskText && host.askQuestion(kAllFilesMask) == Answer::No) return false;
   return true;
 }
 
 void runAllFiles(RunHost& host, engine::TextBuffer& buffer) {
-  if (!Check(host))
-    return;
+  if (!Check(host)) return;
 
   host.setControlsEnabled(false);
   host.setBusy(true);
@@ -141,11 +137,9 @@ void runAllFiles(RunHost& host, engine::TextBuffer& buffer) {
   } catch (...) {
     // The error that ended the walk is the one the user needs to see: it
     // names the file that stopped the run.
-    if (!walkError)
-      throw;
+    if (!walkError) throw;
   }
-  if (walkError)
-    std::rethrow_exception(walkError);
+  if (walkError) std::rethrow_exception(walkError);
 }
 
 void runSelectedFile(RunHost& host, engine::TextBuffer& buffer) {
@@ -154,8 +148,7 @@ void runSelectedFile(RunHost& host, engine::TextBuffer& buffer) {
     host.showInformation(kChooseFile);
     return;
   }
-  if (!Check(host))
-    return;
+  if (!Check(host)) return;
 
   runJob(host, buffer, path);
 
@@ -164,4 +157,4 @@ void runSelectedFile(RunHost& host, engine::TextBuffer& buffer) {
   host.setSelectedIndex(selected);
 }
 
-} // namespace run
+}  // namespace run

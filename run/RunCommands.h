@@ -20,4 +20,4 @@ void runAllFiles(RunHost& host, engine::TextBuffer& buffer);
 // same position selected again.
 void runSelectedFile(RunHost& host, engine::TextBuffer& buffer);
 
-} // namespace run
+}  // namespace run

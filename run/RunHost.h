@@ -15,12 +15,12 @@ public:
 
   // The file list.
   virtual int fileCount() const = 0;
-  virtual int selectedIndex() const = 0;            // -1 when nothing is selected
-  virtual void setSelectedIndex(int index) = 0;     // at or past the count selects nothing new
+  virtual int selectedIndex() const = 0;         // -1 when nothing is selected
+  virtual void setSelectedIndex(int index) = 0;  // at or past the count selects nothing new
   virtual void selectFirst() = 0;
-  virtual std::string selectedFullPath() const = 0; // file-system bytes; empty when nothing is selected
+  virtual std::string selectedFullPath() const = 0;       // file-system bytes; empty when nothing is selected
   virtual int findName(std::string_view name) const = 0;  // ignoring case; -1 when not listed
-  virtual void refreshFileList() = 0;               // may throw platform::IoError
+  virtual void refreshFileList() = 0;                     // may throw platform::IoError
 
   // Control texts, as Windows-1251 bytes. Memo texts have their lines joined by CR LF.
   virtual std::string editFindText() const = 0;
@@ -45,4 +45,4 @@ public:
   virtual void repaintNow() = 0;
 };
 
-} // namespace run
+}  // namespace run

@@ -39,4 +39,4 @@ struct Settings {
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
-} // namespace settings
+}  // namespace settings

@@ -37,7 +37,7 @@ private:
   platform::FileDescriptor folder_;  // closing it ends the lock
 };
 
-} // namespace
+}  // namespace
 
 SettingsFile::SettingsFile(SettingsLocation location)
     : path_(std::move(location.path)), createFolder_(location.createFolder) {}
@@ -91,4 +91,4 @@ std::string settingsFilePath(const std::string& executablePath) {
   return platform::pathBeside(executablePath, kSettingsFileName);
 }
 
-} // namespace settings
+}  // namespace settings

@@ -43,4 +43,4 @@ private:
 inline constexpr const char* kSettingsFileName = "Parloven.ini";
 std::string settingsFilePath(const std::string& executablePath);
 
-} // namespace settings
+}  // namespace settings

@@ -51,7 +51,7 @@ std::optional<std::string> environmentValue(const char* name) {
   return std::string(value);
 }
 
-} // namespace
+}  // namespace
 
 SettingsLocation chooseSettingsLocation(const SettingsEnvironment& environment) {
   SettingsLocation portable{settingsFilePath(environment.executablePath), SettingsPlace::NextToExecutable, false};
@@ -60,7 +60,8 @@ SettingsLocation chooseSettingsLocation(const SettingsEnvironment& environment) 
   SettingsPlace place = SettingsPlace::NextToExecutable;
   for (const std::string& bin : environment.installBinFolders)
     if (isAbsolute(bin) && tidy(bin) == exeFolder) place = SettingsPlace::InstalledBinFolder;
-  if (place == SettingsPlace::NextToExecutable && environment.folderWritable && !environment.folderWritable(exeFolder))
+  if (place == SettingsPlace::NextToExecutable && environment.folderWritable &&
+      !environment.folderWritable(exeFolder))
     place = SettingsPlace::ReadOnlyFolder;
   if (place == SettingsPlace::NextToExecutable) return portable;
 
@@ -72,8 +73,8 @@ SettingsLocation chooseSettingsLocation(const SettingsEnvironment& environment) 
   else
     return portable;  // no configuration folder to go to
 
-  return SettingsLocation{platform::joinPath(platform::joinPath(configHome, kConfigFolderName), kSettingsFileName),
-                          place, true};
+  return SettingsLocation{
+      platform::joinPath(platform::joinPath(configHome, kConfigFolderName), kSettingsFileName), place, true};
 }
 
 bool folderWritableToUs(const std::string& folder) {
@@ -131,4 +132,4 @@ bool makeFolders(const std::string& folder, unsigned mode) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-} // namespace settings
+}  // namespace settings

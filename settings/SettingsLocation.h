@@ -27,9 +27,9 @@
 namespace settings {
 
 enum class SettingsPlace {
-  NextToExecutable,   // a copy run from a folder we can write
-  InstalledBinFolder, // the executable lies in the configured install bin folder
-  ReadOnlyFolder,     // the executable's folder is not writable to us
+  NextToExecutable,    // a copy run from a folder we can write
+  InstalledBinFolder,  // the executable lies in the configured install bin folder
+  ReadOnlyFolder,      // the executable's folder is not writable to us
 };
 
 struct SettingsLocation {
@@ -41,17 +41,17 @@ struct SettingsLocation {
   SettingsLocation(std::string filePath, SettingsPlace where, bool create)
       : path(std::move(filePath)), place(where), createFolder(create) {}
 
-  std::string path;           // full path of Parloven.ini
+  std::string path;  // full path of Parloven.ini
   SettingsPlace place = SettingsPlace::NextToExecutable;
   bool createFolder = false;  // save creates the file's folder (and missing parents) first
 };
 
 // Everything the choice depends on, so that it can be made with made-up values.
 struct SettingsEnvironment {
-  std::string executablePath;               // full path of the running executable
-  std::vector<std::string> installBinFolders; // the install bin folders (absolute)
-  std::optional<std::string> xdgConfigHome; // XDG_CONFIG_HOME, when set
-  std::optional<std::string> home;          // the user's home folder, when known
+  std::string executablePath;                  // full path of the running executable
+  std::vector<std::string> installBinFolders;  // the install bin folders (absolute)
+  std::optional<std::string> xdgConfigHome;    // XDG_CONFIG_HOME, when set
+  std::optional<std::string> home;             // the user's home folder, when known
   std::function<bool(const std::string& folder)> folderWritable;
 };
 
@@ -78,4 +78,4 @@ SettingsLocation settingsLocationForProgram(const std::string& executablePath);
 // folder exists afterwards.
 bool makeFolders(const std::string& folder, unsigned mode = 0700);
 
-} // namespace settings
+}  // namespace settings

@@ -33,15 +33,17 @@ std::int32_t rectField(std::string_view text, std::int32_t fallback) {
   return intOrDefault(text, fallback);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::int32_t> parseInt(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   if (s.empty()) return std::nullopt;
 
   std::size_t prefix = 0;
-  if (s[0] == '$' || s[0] == 'x' || s[0] == 'X') prefix = 1;
-  else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) prefix = 2;
+  if (s[0] == '$' || s[0] == 'x' || s[0] == 'X')
+    prefix = 1;
+  else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+    prefix = 2;
   if (prefix != 0) {
     s.remove_prefix(prefix);
     if (s.empty()) return std::nullopt;
@@ -144,7 +146,10 @@ std::optional<std::vector<std::string>> listLines(const std::vector<platform::Pr
     std::int64_t index = 0;
     bool ok = true;
     for (char c : digits) {
-      if (!isDigit(c)) { ok = false; break; }
+      if (!isDigit(c)) {
+        ok = false;
+        break;
+      }
       index = index * 10 + (c - '0');
     }
     if (ok && index < count) items.emplace(static_cast<std::int32_t>(index), &e.value);
@@ -156,4 +161,4 @@ std::optional<std::vector<std::string>> listLines(const std::vector<platform::Pr
   return lines;
 }
 
-} // namespace settings
+}  // namespace settings

@@ -59,4 +59,4 @@ std::vector<platform::ProfileEntry> listEntries(const std::vector<std::string>& 
 // Count says.
 std::optional<std::vector<std::string>> listLines(const std::vector<platform::ProfileEntry>& entries);
 
-} // namespace settings
+}  // namespace settings

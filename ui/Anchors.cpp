@@ -14,8 +14,7 @@ void Anchors::add(QWidget* widget, const QRect& designed, const QSize& parentDes
 void Anchors::apply() const {
   for (const Entry& e : entries_) {
     QWidget* parent = e.widget->parentWidget();
-    if (!parent)
-      continue;
+    if (!parent) continue;
     QRect r = e.widget->geometry();
     const int pw = parent->width();
     const int ph = parent->height();
@@ -31,17 +30,15 @@ void Anchors::apply() const {
       else
         r.moveTop(ph - e.bottomGap - r.height());
     }
-    if (r != e.widget->geometry())
-      e.widget->setGeometry(r);
+    if (r != e.widget->geometry()) e.widget->setGeometry(r);
   }
 }
 
 unsigned Anchors::anchorsOf(const QWidget* widget) const {
   for (const Entry& e : entries_) {
-    if (e.widget == widget)
-      return e.anchors;
+    if (e.widget == widget) return e.anchors;
   }
   return 0;
 }
 
-} // namespace ui
+}  // namespace ui

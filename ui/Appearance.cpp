@@ -19,7 +19,7 @@ double luminance(const QColor& colour) {
   return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-} // namespace
+}  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b) {
   const double la = luminance(a);
@@ -91,14 +91,12 @@ AppearanceWatch::AppearanceWatch(QWidget* window, std::function<void()> refresh)
   window->installEventFilter(this);
   // A new theme is told to the application object; the top-level window
   // hears of it only when it changes a colour the window leaves to it.
-  if (QCoreApplication::instance())
-    QCoreApplication::instance()->installEventFilter(this);
+  if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool AppearanceWatch::eventFilter(QObject* watched, QEvent* event) {
   if (watched == QCoreApplication::instance()) {
-    if (event->type() == QEvent::ApplicationPaletteChange)
-      refresh_();
+    if (event->type() == QEvent::ApplicationPaletteChange) refresh_();
   } else if (watched == window_) {
     switch (event->type()) {
       case QEvent::Show:
@@ -116,4 +114,4 @@ bool AppearanceWatch::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-} // namespace ui
+}  // namespace ui

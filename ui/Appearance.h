@@ -65,4 +65,4 @@ private:
   std::function<void()> refresh_;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -12,7 +12,7 @@ std::function<void()>& installed() {
   return f;
 }
 
-} // namespace
+}  // namespace
 
 void beep() {
   if (installed())
@@ -23,4 +23,4 @@ void beep() {
 
 std::function<void()> setBeep(std::function<void()> beep) { return std::exchange(installed(), std::move(beep)); }
 
-} // namespace ui
+}  // namespace ui

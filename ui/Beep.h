@@ -12,4 +12,4 @@ void beep();
 // platform's beep. Returns what was installed before.
 std::function<void()> setBeep(std::function<void()> beep);
 
-} // namespace ui
+}  // namespace ui

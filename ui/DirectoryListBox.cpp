@@ -3,8 +3,8 @@
 #include "ui/ErrorDisplay.h"
 
 #include "platform/FolderListing.h"
-#include "platform/Paths.h"
 #include "platform/IoError.h"
+#include "platform/Paths.h"
 #include "ui/FileListBox.h"
 #include "ui/ItemHeightDelegate.h"
 #include "ui/WidgetText.h"
@@ -40,7 +40,7 @@ public:
 
 QByteArray bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
-} // namespace
+}  // namespace
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
   setItemDelegate(new FolderDelegate(kItemHeight, this));
@@ -51,19 +51,16 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 std::string DirectoryListBox::normalFolder(const std::string& path) {
-  if (path.empty())
-    throw platform::IoError(ENOENT);
+  if (path.empty()) throw platform::IoError(ENOENT);
   std::filesystem::path p(path);
   if (p.is_relative()) {
     std::error_code ec;
     const std::filesystem::path base = std::filesystem::current_path(ec);
-    if (ec)
-      throw platform::IoError(ec.value());
+    if (ec) throw platform::IoError(ec.value());
     p = base / p;
   }
   std::string s = p.lexically_normal().string();
-  while (s.size() > 1 && s.back() == '/')
-    s.pop_back();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
   return s;
 }
 
@@ -80,8 +77,7 @@ void DirectoryListBox::setDirectory(const std::string& path) {
     size_t start = 1;
     while (start < folder.size()) {
       size_t end = folder.find('/', start);
-      if (end == std::string::npos)
-        end = folder.size();
+      if (end == std::string::npos) end = folder.size();
       parts.push_back(folder.substr(start, end - start));
       start = end + 1;
     }
@@ -112,18 +108,15 @@ void DirectoryListBox::setDirectory(const std::string& path) {
 
 std::string DirectoryListBox::entryPath(int row) const {
   const QListWidgetItem* entry = item(row);
-  if (!entry)
-    return {};
+  if (!entry) return {};
   const QByteArray path = entry->data(kPathRole).toByteArray();
   return std::string(path.constData(), static_cast<size_t>(path.size()));
 }
 
 void DirectoryListBox::openEntry(int row) {
-  if (row < 0 || row >= count())
-    return;
+  if (row < 0 || row >= count()) return;
   const std::string path = entryPath(row);
-  if (path == directory_)
-    return;  // the current folder's own entry: no change of folder
+  if (path == directory_) return;  // the current folder's own entry: no change of folder
   setDirectory(path);
 }
 
@@ -147,4 +140,4 @@ void DirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
 }
 
-} // namespace ui
+}  // namespace ui

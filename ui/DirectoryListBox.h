@@ -49,4 +49,4 @@ private:
   std::string directory_;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -15,7 +15,7 @@ QString driveText(const platform::Drive& drive) {
   return text;
 }
 
-} // namespace
+}  // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : DriveComboBox(platform::listDrives(), parent) {}
 
@@ -38,27 +38,23 @@ void DriveComboBox::fill() {
 void DriveComboBox::setDirectoryList(DirectoryListBox* list) {
   list_ = list;
   connect(list_, &DirectoryListBox::directoryChanged, this, [this] { followFolder(list_->directory()); });
-  if (!list_->directory().empty())
-    followFolder(list_->directory());
+  if (!list_->directory().empty()) followFolder(list_->directory());
 }
 
 void DriveComboBox::chooseDrive(int index) {
-  if (index < 0 || index >= static_cast<int>(drives_.size()) || index == shown_)
-    return;
+  if (index < 0 || index >= static_cast<int>(drives_.size()) || index == shown_) return;
   shown_ = index;
   setCurrentIndex(index);
   const std::string& folder = folders_[static_cast<size_t>(index)];
-  if (list_ && folder != list_->directory())
-    list_->setDirectory(folder);
+  if (list_ && folder != list_->directory()) list_->setDirectory(folder);
 }
 
 void DriveComboBox::followFolder(const std::string& folder) {
   const int index = platform::driveOfPath(drives_, folder);
-  if (index < 0)
-    return;
+  if (index < 0) return;
   folders_[static_cast<size_t>(index)] = folder;
   shown_ = index;
   setCurrentIndex(index);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -52,4 +52,4 @@ private:
   int shown_ = -1;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -43,7 +43,7 @@ QtMessageBoxes& qtBoxes() {
 
 MessageBoxes* installedBoxes = nullptr;
 
-} // namespace
+}  // namespace
 
 QString applicationTitle() { return titleStore(); }
 void setApplicationTitle(const QString& title) { titleStore() = title; }
@@ -87,4 +87,4 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   }
 }
 
-} // namespace ui
+}  // namespace ui

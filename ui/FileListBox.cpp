@@ -21,8 +21,7 @@ public:
   BusyWhileReading(const BusyWhileReading&) = delete;
   BusyWhileReading& operator=(const BusyWhileReading&) = delete;
   ~BusyWhileReading() {
-    if (on_)
-      QGuiApplication::restoreOverrideCursor();
+    if (on_) QGuiApplication::restoreOverrideCursor();
   }
 
   platform::ListingWatch watch() {
@@ -40,20 +39,18 @@ private:
 
 platform::FolderContents platformReader(const std::string& folder, std::string_view maskUtf8, bool withSubfolders,
                                         const platform::ListingWatch& watch) {
-  if (withSubfolders)
-    return platform::readFolder(folder, maskUtf8, watch);
+  if (withSubfolders) return platform::readFolder(folder, maskUtf8, watch);
   return platform::FolderContents{platform::listFiles(folder, maskUtf8, watch), {}};
 }
 
-} // namespace
+}  // namespace
 
 int FileNameModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(names_.size());
 }
 
 QVariant FileNameModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(names_.size()))
-    return {};
+  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(names_.size())) return {};
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
     return fromFileSystem(names_[static_cast<size_t>(index.row())]);
   return {};
@@ -77,9 +74,7 @@ FileListBox::FileListBox(QWidget* parent)
 
 int FileListBox::count() const { return static_cast<int>(model_->names().size()); }
 
-const std::string& FileListBox::nameAt(int index) const {
-  return model_->names().at(static_cast<size_t>(index));
-}
+const std::string& FileListBox::nameAt(int index) const { return model_->names().at(static_cast<size_t>(index)); }
 
 QString FileListBox::displayNameAt(int index) const { return fromFileSystem(nameAt(index)); }
 
@@ -93,36 +88,31 @@ void FileListBox::setSelectedIndex(int index) {
     selectionModel()->clearSelection();
     return;
   }
-  if (index >= count())
-    return;
+  if (index >= count()) return;
   const QModelIndex item = model_->index(index);
   // The list is repainted as a whole at the next paint instead of row by row
   // and scroll by scroll: a run moves the selection one row per file, and the
   // view's own repainting of the two rows and scrolling of its picture by one
   // row every time cost more than a small file's job.
   const bool batch = updatesEnabled();
-  if (batch)
-    setUpdatesEnabled(false);
+  if (batch) setUpdatesEnabled(false);
   selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
   scrollTo(item);
-  if (batch)
-    setUpdatesEnabled(true);
+  if (batch) setUpdatesEnabled(true);
 }
 
 void FileListBox::selectFirst() { setSelectedIndex(0); }
 
 std::string FileListBox::selectedFullPath() const {
   const int index = selectedIndex();
-  if (index < 0)
-    return {};
+  if (index < 0) return {};
   return platform::joinPath(directory_, nameAt(index));
 }
 
 int FileListBox::findName(std::string_view name) const {
   const auto& names = model_->names();
   for (size_t i = 0; i < names.size(); ++i) {
-    if (platform::compareNamesIgnoringCase(names[i], name) == 0)
-      return static_cast<int>(i);
+    if (platform::compareNamesIgnoringCase(names[i], name) == 0) return static_cast<int>(i);
   }
   return -1;
 }
@@ -148,13 +138,11 @@ std::vector<std::string> FileListBox::setDirectoryWithSubfolders(const std::stri
 }
 
 void FileListBox::setMask(const QString& mask) {
-  if (mask == mask_)
-    return;
+  if (mask == mask_) return;
   mask_ = mask;
-  if (!directory_.empty())
-    refresh();
+  if (!directory_.empty()) refresh();
 }
 
 void FileListBox::refresh() { readAndFill(directory_, false); }
 
-} // namespace ui
+}  // namespace ui

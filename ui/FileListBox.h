@@ -42,8 +42,9 @@ public:
 
   // How a folder is read: its files that maskUtf8 matches, and its
   // subfolders when asked for; watch is told as the names are found.
-  using FolderReader = std::function<platform::FolderContents(
-      const std::string& folder, std::string_view maskUtf8, bool withSubfolders, const platform::ListingWatch& watch)>;
+  using FolderReader =
+      std::function<platform::FolderContents(const std::string& folder, std::string_view maskUtf8,
+                                             bool withSubfolders, const platform::ListingWatch& watch)>;
   // The platform's listing unless another reader is given (an empty one
   // brings the platform's back).
   void setFolderReader(FolderReader reader);
@@ -93,4 +94,4 @@ private:
   QString mask_ = QStringLiteral("*.*");
 };
 
-} // namespace ui
+}  // namespace ui

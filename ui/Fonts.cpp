@@ -41,9 +41,7 @@ const QStringList& timesFamilies() {
   return families;
 }
 
-bool hasFamily(const QString& family) {
-  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
+bool hasFamily(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
 // A character height of n pixels (cell height less internal leading) is a
 // font whose em square is n pixels high, which is what a Qt pixel size sets.
@@ -59,29 +57,24 @@ QFont designFont(const QStringList& families, int characterHeightPx, bool bold, 
 // True when family is installed with a bold face of its own.
 bool hasBoldFace(const QString& family) {
   for (const QString& style : QFontDatabase::styles(family)) {
-    if (QFontDatabase::bold(family, style))
-      return true;
+    if (QFontDatabase::bold(family, style)) return true;
   }
   return false;
 }
 
-} // namespace
+}  // namespace
 
 void loadDesignFonts() {
   static bool loaded = false;
-  if (loaded)
-    return;
+  if (loaded) return;
   loaded = true;
   const QDir folder(QString::fromLatin1(kWineFontFolder));
   for (const StandIn& standIn : kWineStandIns) {
-    if (hasFamily(QString::fromLatin1(standIn.family)))
-      continue;
+    if (hasFamily(QString::fromLatin1(standIn.family))) continue;
     for (const char* file : standIn.files) {
-      if (file == nullptr)
-        continue;
+      if (file == nullptr) continue;
       const QString path = folder.filePath(QString::fromLatin1(file));
-      if (QFile::exists(path))
-        QFontDatabase::addApplicationFont(path);
+      if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
     }
   }
 }
@@ -89,10 +82,8 @@ void loadDesignFonts() {
 QString firstInstalledFamily(const QStringList& families, bool scalableOnly) {
   const QStringList installed = QFontDatabase::families();
   for (const QString& family : families) {
-    if (!installed.contains(family, Qt::CaseInsensitive))
-      continue;
-    if (scalableOnly && !QFontDatabase::isScalable(family))
-      continue;
+    if (!installed.contains(family, Qt::CaseInsensitive)) continue;
+    if (scalableOnly && !QFontDatabase::isScalable(family)) continue;
     return family;
   }
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -105,8 +96,7 @@ QFont sansSerifFont(bool bold, qreal devicePixelRatio) {
   // Wine's "MS Sans Serif" has no bold face and Qt does not embolden it, so
   // bold text takes Tahoma Bold, the closest bold design at hand.
   const QString sans = firstInstalledFamily(sansFamilies(), !isUnscaled(devicePixelRatio));
-  if (bold && !hasBoldFace(sans))
-    return designFont(tahomaFamilies(), 11, true, devicePixelRatio);
+  if (bold && !hasBoldFace(sans)) return designFont(tahomaFamilies(), 11, true, devicePixelRatio);
   return designFont(sansFamilies(), 11, bold, devicePixelRatio);
 }
 
@@ -118,4 +108,4 @@ QFont timesFont(int characterHeightPx, bool bold, qreal devicePixelRatio) {
   return designFont(timesFamilies(), characterHeightPx, bold, devicePixelRatio);
 }
 
-} // namespace ui
+}  // namespace ui

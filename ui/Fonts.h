@@ -33,4 +33,4 @@ QString firstInstalledFamily(const QStringList& families, bool scalableOnly);
 // True when text is drawn at its design size only: a ratio of 1.
 bool isUnscaled(qreal devicePixelRatio);
 
-} // namespace ui
+}  // namespace ui

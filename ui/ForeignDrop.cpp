@@ -21,4 +21,4 @@ bool refuseForeignDrop(QWidget* field, QDropEvent* event) {
   return true;
 }
 
-} // namespace ui
+}  // namespace ui

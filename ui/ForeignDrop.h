@@ -12,4 +12,4 @@ namespace ui {
 // field then must not take the drop. Otherwise returns false and does nothing.
 bool refuseForeignDrop(QWidget* field, QDropEvent* event);
 
-} // namespace ui
+}  // namespace ui

@@ -28,12 +28,11 @@ void GroupBox::paintEvent(QPaintEvent*) {
 
   // The caption, on the window's background.
   const QString caption = title();
-  if (caption.isEmpty())
-    return;
+  if (caption.isEmpty()) return;
   const QRect captionRect(kCaptionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
   painter.fillRect(captionRect, palette().color(backgroundRole()));
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
-} // namespace ui
+}  // namespace ui

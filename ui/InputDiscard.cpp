@@ -7,13 +7,11 @@
 namespace ui {
 
 InputDiscard::InputDiscard() {
-  if (QCoreApplication* app = QCoreApplication::instance())
-    app->installEventFilter(this);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 InputDiscard::~InputDiscard() {
-  if (QCoreApplication* app = QCoreApplication::instance())
-    app->removeEventFilter(this);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
 void InputDiscard::drain() {
@@ -26,38 +24,36 @@ void InputDiscard::drain() {
 
 bool InputDiscard::isInput(const QEvent* event) {
   switch (event->type()) {
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonRelease:
-  case QEvent::MouseButtonDblClick:
-  case QEvent::NonClientAreaMouseButtonPress:
-  case QEvent::NonClientAreaMouseButtonRelease:
-  case QEvent::NonClientAreaMouseButtonDblClick:
-  case QEvent::Wheel:
-  case QEvent::KeyPress:
-  case QEvent::KeyRelease:
-  case QEvent::ShortcutOverride:
-  case QEvent::Shortcut:
-  case QEvent::ContextMenu:
-  case QEvent::TouchBegin:
-  case QEvent::TouchUpdate:
-  case QEvent::TouchEnd:
-  case QEvent::TouchCancel:
-  case QEvent::TabletPress:
-  case QEvent::TabletRelease:
-    return true;
-  default:
-    return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+      return true;
+    default:
+      return false;
   }
 }
 
 bool InputDiscard::eventFilter(QObject* watched, QEvent* event) {
-  if (!isInput(event))
-    return QObject::eventFilter(watched, event);
+  if (!isInput(event)) return QObject::eventFilter(watched, event);
   // A key that would override a shortcut is taken, so that no shortcut acts
   // on it either; the key itself is thrown away next.
-  if (event->type() == QEvent::ShortcutOverride)
-    event->accept();
+  if (event->type() == QEvent::ShortcutOverride) event->accept();
   return true;
 }
 
-} // namespace ui
+}  // namespace ui

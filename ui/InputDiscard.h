@@ -32,4 +32,4 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -18,4 +18,4 @@ private:
   int height_;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -21,4 +21,4 @@ private:
   int maxTyped_;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -48,19 +48,17 @@ public:
       refusedCharacter_ = true;
       return Invalid;
     }
-    if (maxTyped_ <= 0 || whole_)
-      return Acceptable;
+    if (maxTyped_ <= 0 || whole_) return Acceptable;
     // The text after an insertion at the cursor: what the edit kept of the
     // previous text (all of it but the selection), with the inserted
     // characters right before the cursor.
     const qsizetype kept = previous_.size() - selectionLength_;
     const qsizetype inserted = input.size() - kept;
     const qsizetype start = pos - inserted;
-    if (inserted <= 0 || start < 0 || pos > input.size())
-      return Acceptable;
+    if (inserted <= 0 || start < 0 || pos > input.size()) return Acceptable;
     const qsizetype after = input.size() - pos;
-    if (QStringView(input).left(start) != QStringView(previous_).left(start) ||
-        after > previous_.size() || QStringView(input).right(after) != QStringView(previous_).right(after))
+    if (QStringView(input).left(start) != QStringView(previous_).left(start) || after > previous_.size() ||
+        QStringView(input).right(after) != QStringView(previous_).right(after))
       return Acceptable;  // not an insertion (an undo, say): taken as it is
     const qsizetype room = std::max<qsizetype>(0, maxTyped_ - kept);
     if (inserted > room) {
@@ -96,7 +94,7 @@ struct Raise {
   bool was_;
 };
 
-} // namespace
+}  // namespace
 
 LineEdit::LineEdit(int maxTyped, QWidget* parent) : QLineEdit(parent), validator_(new Validator(this, maxTyped)) {
   setValidator(validator_);
@@ -124,4 +122,4 @@ void LineEdit::dropEvent(QDropEvent* event) {
   QLineEdit::dropEvent(event);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -31,4 +31,4 @@ private:
   Validator* validator_;
 };
 
-} // namespace ui
+}  // namespace ui

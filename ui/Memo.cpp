@@ -26,8 +26,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
 QString Memo::text() const {
   QString text;
   for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-    if (block != document()->firstBlock())
-      text += QLatin1String("\r\n");
+    if (block != document()->firstBlock()) text += QLatin1String("\r\n");
     text += block.text();
   }
   return text;
@@ -103,4 +102,4 @@ void Memo::dropEvent(QDropEvent* event) {
   QPlainTextEdit::dropEvent(event);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -32,4 +32,4 @@ protected:
   void dropEvent(QDropEvent* event) override;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -29,11 +29,11 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <utility>
-#include <exception>
-#include <filesystem>
 
 namespace {
 
@@ -62,8 +62,8 @@ void applyFonts(TForm1& window, qreal devicePixelRatio) {
   window.setFont(ui::sansSerifFont(false, devicePixelRatio));
   for (QPushButton* b : {window.But_All, window.But_One, window.But_Help, window.But_Cancel})
     b->setFont(ui::sansSerifFont(true, devicePixelRatio));
-  for (QLabel* l : {window.Lab_Drive, window.Lab_Dir, window.Lab_File, window.Lab_Mask, window.Lab_Find,
-                    window.Lab_Replace})
+  for (QLabel* l :
+       {window.Lab_Drive, window.Lab_Dir, window.Lab_File, window.Lab_Mask, window.Lab_Find, window.Lab_Replace})
     l->resize(l->sizeHint().width(), l->height());
 }
 
@@ -127,7 +127,7 @@ std::string startFolder() {
   return ec ? std::string("/") : cwd.string();
 }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1(settings::SettingsLocation settings, QWidget* parent)
     : QWidget(parent), settingsFile_(std::move(settings)) {
@@ -280,15 +280,12 @@ void TForm1::createControls() {
   // Names for screen readers: a control's caption, or the label in front of
   // it; the labels point at their fields.
   const std::pair<QWidget*, QLabel*> labelled[] = {
-      {DCBox, Lab_Drive},      {DLBox, Lab_Dir},         {FLBox, Lab_File},
-      {Edit_Mask, Lab_Mask},   {Edit_Find, Lab_Find},    {Memo_Find, Lab_Find},
-      {Edit_Replace, Lab_Replace}, {Memo_Replace, Lab_Replace}};
-  for (const auto& [field, caption] : labelled)
-    field->setAccessibleName(caption->text());
-  for (QGroupBox* box : {GBox_Path, GBox_Text})
-    box->setAccessibleName(box->title().trimmed());
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CBox_Case, CBox_Multiline, But_All, But_One,
-                                                                     But_Help, But_Cancel})
+      {DCBox, Lab_Drive},    {DLBox, Lab_Dir},      {FLBox, Lab_File},           {Edit_Mask, Lab_Mask},
+      {Edit_Find, Lab_Find}, {Memo_Find, Lab_Find}, {Edit_Replace, Lab_Replace}, {Memo_Replace, Lab_Replace}};
+  for (const auto& [field, caption] : labelled) field->setAccessibleName(caption->text());
+  for (QGroupBox* box : {GBox_Path, GBox_Text}) box->setAccessibleName(box->title().trimmed());
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{CBox_Case, CBox_Multiline, But_All, But_One, But_Help, But_Cancel})
     b->setAccessibleName(b->text());
   Lab_Drive->setBuddy(DCBox);
   Lab_Dir->setBuddy(DLBox);
@@ -298,10 +295,9 @@ void TForm1::createControls() {
   connect(CBox_Multiline, &QCheckBox::toggled, this, [this] { labelTextFields(); });
 
   // Keyboard focus order.
-  QWidget* order[] = {DLBox,     FLBox,        Edit_Mask,    DCBox,     Edit_Find,      Edit_Replace, Memo_Find,
-                      Memo_Replace, CBox_Case, CBox_Multiline, But_All, But_One,       But_Help,     But_Cancel};
-  for (size_t i = 1; i < std::size(order); ++i)
-    QWidget::setTabOrder(order[i - 1], order[i]);
+  QWidget* order[] = {DLBox,        FLBox,     Edit_Mask,      DCBox,   Edit_Find, Edit_Replace, Memo_Find,
+                      Memo_Replace, CBox_Case, CBox_Multiline, But_All, But_One,   But_Help,     But_Cancel};
+  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   DLBox->setFocus();
 
   connect(CBox_Multiline, &QCheckBox::toggled, this, ui::guarded([this] { CBox_MultilineClick(); }));
@@ -372,9 +368,7 @@ void TForm1::CBox_MultilineClick() {
   }
 }
 
-void TForm1::DLBoxChange() {
-  Lab_Count->setText(QStringLiteral("Всего %1 файла(ов)").arg(FLBox->count()));
-}
+void TForm1::DLBoxChange() { Lab_Count->setText(QStringLiteral("Всего %1 файла(ов)").arg(FLBox->count())); }
 
 void TForm1::Edit_MaskChange() { FLBox->setMask(Edit_Mask->text()); }
 
@@ -383,8 +377,7 @@ void TForm1::But_AllClick() { run::runAllFiles(*this, *textBuffer_); }
 void TForm1::But_OneClick() { run::runSelectedFile(*this, *textBuffer_); }
 
 void TForm1::But_HelpClick() {
-  if (help_)
-    help_->showHelp();
+  if (help_) help_->showHelp();
 }
 
 void TForm1::But_CancelClick() { close(); }
@@ -472,7 +465,7 @@ void TForm1::showInformation(std::string_view text) {
 
 run::Answer TForm1::askQuestion(std::string_view text) {
   return ui::messageBoxes().question(this, windowTitle(), ui::fromCp1251(text)) ? run::Answer::Yes
-                                                                                 : run::Answer::No;
+                                                                                : run::Answer::No;
 }
 
 // The run.
@@ -485,8 +478,7 @@ void TForm1::setControlsEnabled(bool enabled) {
 }
 
 void TForm1::setBusy(bool busy) {
-  if (busy == running_)
-    return;
+  if (busy == running_) return;
   if (busy) {
     running_ = true;
     inputDiscard_ = std::make_unique<ui::InputDiscard>();
@@ -515,11 +507,12 @@ void TForm1::setBounds(const settings::Rect& rect) {
   // settings file) is cut to it rather than given a giant backing store; a
   // position off the screen stays off the screen.
   QSize most(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (const QScreen* s = screen())
-    most = s->virtualSize() + QSize(kFrameWidth, kFrameHeight);
+  if (const QScreen* s = screen()) most = s->virtualSize() + QSize(kFrameWidth, kFrameHeight);
   const qint64 width = static_cast<qint64>(rect.right) - rect.left - kFrameWidth;
   const qint64 height = static_cast<qint64>(rect.bottom) - rect.top - kFrameHeight;
-  const auto place = [](std::int32_t v) { return static_cast<int>(std::clamp<qint64>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); };
+  const auto place = [](std::int32_t v) {
+    return static_cast<int>(std::clamp<qint64>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  };
   move(place(rect.left), place(rect.top));
   resize(static_cast<int>(std::clamp<qint64>(width, minimumWidth(), std::max(minimumWidth(), most.width()))),
          static_cast<int>(std::clamp<qint64>(height, minimumHeight(), std::max(minimumHeight(), most.height()))));
@@ -560,10 +553,7 @@ void TForm1::applySettings(const settings::Settings& s) {
   setMultilineChecked(s.multilineChecked);
   setEditFindText(s.editFindText);
   setEditReplaceText(s.editReplaceText);
-  if (s.memoFindText)
-    setMemoFindText(*s.memoFindText);
-  if (s.memoReplaceText)
-    setMemoReplaceText(*s.memoReplaceText);
-  if (s.bounds)
-    setBounds(*s.bounds);
+  if (s.memoFindText) setMemoFindText(*s.memoFindText);
+  if (s.memoReplaceText) setMemoReplaceText(*s.memoReplaceText);
+  if (s.bounds) setBounds(*s.bounds);
 }

@@ -26,7 +26,7 @@ class FileListBox;
 class InputDiscard;
 class LimitedLineEdit;
 class Memo;
-} // namespace ui
+}  // namespace ui
 
 class TForm1 : public QWidget, public run::RunHost {
   Q_OBJECT
@@ -116,7 +116,7 @@ public:
   void setFolder(const std::string& path);
   void setMaskText(const std::string& mask);  // kept whole, even past 8 characters
   void setCaseChecked(bool checked);
-  void setMultilineChecked(bool checked);     // runs the mode switch when the state changes
+  void setMultilineChecked(bool checked);  // runs the mode switch when the state changes
   void setEditFindText(const std::string& text);
   void setEditReplaceText(const std::string& text);
   void setMemoFindText(const std::string& text);

@@ -23,7 +23,6 @@
 #include "ui/Appearance.h"
 #include "ui/Fonts.h"
 
-
 namespace ui::help {
 
 namespace {
@@ -55,12 +54,10 @@ double roundHalfEven(double x) {
 
 // `left` at the left end and `right` at the right end of a line `width`
 // pixels wide, padded with spaces between them.
-QString spreadToEnds(const QString& left, const QString& right, const QFontMetrics& metrics,
-                     int width) {
+QString spreadToEnds(const QString& left, const QString& right, const QFontMetrics& metrics, int width) {
   if (left.isEmpty()) return right;
   QString text = left + QLatin1Char(' ') + right;
-  while (metrics.horizontalAdvance(text + QLatin1Char(' ')) <= width)
-    text.insert(left.size(), QLatin1Char(' '));
+  while (metrics.horizontalAdvance(text + QLatin1Char(' ')) <= width) text.insert(left.size(), QLatin1Char(' '));
   return text;
 }
 
@@ -71,27 +68,24 @@ void setTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-} // namespace
+}  // namespace
 
 QStringList helpLines() {
   QStringList lines;
   for (int i = 0; i < 6; ++i) lines << QString();  // under the panel
   lines << QStringLiteral("   Программа предназначена для поиска и замены ")
         << QStringLiteral("однострочного или многострочного фрагмента текста в ")
-        << QStringLiteral("одном или сразу в нескольких текстовых файлах.")
-        << QString()
+        << QStringLiteral("одном или сразу в нескольких текстовых файлах.") << QString()
         << QStringLiteral("   Для замены текста во всех файлах заданной папки:")
         << QStringLiteral("   - Выберите папку с группой файлов.")
         << QStringLiteral("   - Введите тип файлов выбранной папки.")
         << QStringLiteral("   - Введите текст, который надо заменить.")
         << QStringLiteral("   - Введите текст, которым надо заменить.")
         << QStringLiteral("   - Укажите, надо ли учитывать регистр.")
-        << QStringLiteral("   - Нажмите кнопку \"Все файлы\".")
-        << QString()
+        << QStringLiteral("   - Нажмите кнопку \"Все файлы\".") << QString()
         << QStringLiteral("   Для замены текста в одном файле :")
         << QStringLiteral("   - Выберите папку с нужным файлов.")
-        << QStringLiteral("   - Введите тип файла в выбранной папке")
-        << QStringLiteral("     (не обязательно).")
+        << QStringLiteral("   - Введите тип файла в выбранной папке") << QStringLiteral("     (не обязательно).")
         << QStringLiteral("   - Выберите нужный файл.")
         << QStringLiteral("   - Введите текст, который надо заменить.")
         << QStringLiteral("   - Введите текст, которым надо заменить.")
@@ -138,7 +132,7 @@ QString mailUrl(const QString& mail, const QString& title) {
   return QStringLiteral("mailto:") + asciiLower(mail) + QStringLiteral("?subject=") + subject;
 }
 
-} // namespace ui::help
+}  // namespace ui::help
 
 namespace {
 
@@ -148,14 +142,14 @@ void openAddress(const QString& address) {
   QDesktopServices::openUrl(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
 }
 
-} // namespace
+}  // namespace
 
 TForm2::TForm2(QWidget* parent) : TForm2(QApplication::applicationDisplayName(), parent) {}
 
 TForm2::TForm2(const QString& appTitle, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       appTitle_(appTitle) {
   using namespace ui::help;
   // Never keeps the program alive: it ends when the main window closes.
@@ -265,10 +259,9 @@ void TForm2::FormCreate() {
 
   // 3. The panel sits inside the memo's sunken edge, clear of its scroll bar.
   const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Memo1);
-  const int vScroll =
-      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1->verticalScrollBar());
-  Pan_Info->setGeometry(panelLeft(Memo1->x(), edge), kPanelTop,
-                        panelWidth(Memo1->width(), vScroll, edge), kPanelHeight);
+  const int vScroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1->verticalScrollBar());
+  Pan_Info->setGeometry(panelLeft(Memo1->x(), edge), kPanelTop, panelWidth(Memo1->width(), vScroll, edge),
+                        kPanelHeight);
   Img_Info->setGeometry(Pan_Info->contentsRect());
 
   // 4. The gradient, one line per row.
@@ -320,7 +313,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (FormKeyDown(key)) return true;
-      const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+      const bool press =
+          key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
       if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (watched == Lab_Site) {
           Lab_SiteClick();
@@ -336,8 +330,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       auto* label = qobject_cast<QLabel*>(watched);
-      if (mouse->button() == Qt::LeftButton && label &&
-          label->rect().contains(mouse->position().toPoint())) {
+      if (mouse->button() == Qt::LeftButton && label && label->rect().contains(mouse->position().toPoint())) {
         if (label == Lab_Site) {
           Lab_SiteClick();
           return true;

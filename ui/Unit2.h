@@ -50,11 +50,11 @@ QString siteUrl(const QString& site);
 // "mailto:" + mail (A-Z lower-cased) + "?subject=" + title, spaces -> "%20".
 QString mailUrl(const QString& mail, const QString& title);
 
-} // namespace ui::help
+}  // namespace ui::help
 
 class TForm2 : public QWidget {
   Q_OBJECT
- public:
+public:
   // The title shown in the panel is QApplication::applicationDisplayName().
   explicit TForm2(QWidget* parent = nullptr);
   // The title shown in the panel is the given one.
@@ -75,16 +75,16 @@ class TForm2 : public QWidget {
   // The gradient drawn at creation.
   const QImage& gradientImage() const { return gradient_; }
 
- public slots:
+public slots:
   void Lab_SiteClick();
   void Lab_PostClick();
 
- protected:
+protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
- private:
+private:
   void FormCreate();
   void centreOnDesktop();
   bool FormKeyDown(QKeyEvent* event);

@@ -20,8 +20,7 @@ std::optional<std::string> toCp1251(const QString& text) {
   for (const QChar c : text) {
     // A surrogate is half of a character beyond the code page's reach.
     const int byte = c.isSurrogate() ? -1 : platform::unicodeToCp1251(c.unicode());
-    if (byte < 0)
-      return std::nullopt;
+    if (byte < 0) return std::nullopt;
     out.push_back(static_cast<char>(byte));
   }
   return out;
@@ -29,15 +28,13 @@ std::optional<std::string> toCp1251(const QString& text) {
 
 bool fitsCp1251(QStringView text) {
   for (const QChar c : text) {
-    if (c.isNull() || c.isSurrogate() || platform::unicodeToCp1251(c.unicode()) < 0)
-      return false;
+    if (c.isNull() || c.isSurrogate() || platform::unicodeToCp1251(c.unicode()) < 0) return false;
   }
   return true;
 }
 
 std::string fieldText(const QString& text) {
-  if (std::optional<std::string> bytes = toCp1251(text))
-    return *std::move(bytes);
+  if (std::optional<std::string> bytes = toCp1251(text)) return *std::move(bytes);
   throw std::runtime_error("The text holds a character that Windows-1251 cannot hold");
 }
 
@@ -53,9 +50,8 @@ std::string toFileSystem(const QString& text) {
 QString fromMessageBytes(std::string_view bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (!decoder.hasError())
-    return text;
+  if (!decoder.hasError()) return text;
   return fromCp1251(bytes);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -35,4 +35,4 @@ std::string toFileSystem(const QString& text);
 // they are valid UTF-8, Windows-1251 otherwise.
 QString fromMessageBytes(std::string_view bytes);
 
-} // namespace ui
+}  // namespace ui

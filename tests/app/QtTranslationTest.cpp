@@ -39,9 +39,9 @@ public:
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box && event->type() == QEvent::Show && !seen) {
       seen = true;
-      for (QAbstractButton* b : box->buttons())
-        buttons << b->text().remove(QLatin1Char('&'));
-      QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::No); }, Qt::QueuedConnection);
+      for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(QLatin1Char('&'));
+      QMetaObject::invokeMethod(
+          box, [box] { box->done(QMessageBox::No); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
@@ -76,17 +76,21 @@ TEST(QtTranslation, TheQuestionsButtonsAndTheContextMenusReadRussian) {
   ASSERT_TRUE(app::loadQtTranslation());
 
   BoxReader reader;
-  const bool yes = ui::messageBoxes().question(nullptr, QStringLiteral("Parloven  ver 1.4"), QStringLiteral("Вопрос?"));
+  const bool yes =
+      ui::messageBoxes().question(nullptr, QStringLiteral("Parloven  ver 1.4"), QStringLiteral("Вопрос?"));
   EXPECT_FALSE(yes);
   ASSERT_TRUE(reader.seen);
-  EXPECT_TRUE(reader.buttons.contains(QStringLiteral("Да"))) << reader.buttons.join(QLatin1Char(',')).toStdString();
-  EXPECT_TRUE(reader.buttons.contains(QStringLiteral("Нет"))) << reader.buttons.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(reader.buttons.contains(QStringLiteral("Да")))
+      << reader.buttons.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(reader.buttons.contains(QStringLiteral("Нет")))
+      << reader.buttons.join(QLatin1Char(',')).toStdString();
 
   QLineEdit edit(QStringLiteral("текст"));
   const QStringList editMenu = menuEntries(edit, edit.createStandardContextMenu());
-  for (const char* entry : {"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить", "Удалить",
-                            "Выделить всё"})
-    EXPECT_TRUE(editMenu.contains(QString::fromUtf8(entry))) << entry << " in " << editMenu.join(QLatin1Char(',')).toStdString();
+  for (const char* entry : {"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить",
+                            "Удалить", "Выделить всё"})
+    EXPECT_TRUE(editMenu.contains(QString::fromUtf8(entry)))
+        << entry << " in " << editMenu.join(QLatin1Char(',')).toStdString();
 
   QPlainTextEdit memo(QStringLiteral("текст"));
   const QStringList memoMenu = menuEntries(memo, memo.createStandardContextMenu());
@@ -119,4 +123,4 @@ TEST(QtTranslation, TheProgramsOwnTextsStayAsTheyAre) {
   EXPECT_FALSE(qApp->findChildren<QTranslator*>().isEmpty());
 }
 
-} // namespace
+}  // namespace

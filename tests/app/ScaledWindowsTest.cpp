@@ -51,9 +51,9 @@ int inkHeight(const QImage& picture, const QColor& colour) {
   const double db = colour.blue() - qBlue(background);
   const double span = dr * dr + dg * dg + db * db;
   auto ink = [&](QRgb p) {
-    const double share =
-        ((qRed(p) - qRed(background)) * dr + (qGreen(p) - qGreen(background)) * dg + (qBlue(p) - qBlue(background)) * db) /
-        span;
+    const double share = ((qRed(p) - qRed(background)) * dr + (qGreen(p) - qGreen(background)) * dg +
+                          (qBlue(p) - qBlue(background)) * db) /
+                         span;
     return share >= 0.4;
   };
   int top = -1;
@@ -85,12 +85,12 @@ protected:
       QFile file(QDir(folder).filePath(QString::fromUtf8(name)));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    window_ = std::make_unique<TForm1>(QFile::encodeName(QDir(temp_.path()).filePath(QStringLiteral("Parloven.ini"))).toStdString());
+    window_ = std::make_unique<TForm1>(
+        QFile::encodeName(QDir(temp_.path()).filePath(QStringLiteral("Parloven.ini"))).toStdString());
     window_->setFolder(QFile::encodeName(folder).toStdString());
     window_->show();
     window_->resize(TForm1::kDesignedClientWidth, TForm1::kDesignedClientHeight);
-    if (window_->devicePixelRatioF() == 1.0)
-      GTEST_SKIP() << "the screen is not scaled (QT_SCALE_FACTOR=1)";
+    if (window_->devicePixelRatioF() == 1.0) GTEST_SKIP() << "the screen is not scaled (QT_SCALE_FACTOR=1)";
   }
 
   QTemporaryDir temp_;
@@ -106,27 +106,30 @@ TEST_F(ScaledScreen, EveryTextOfTheMainWindowIsDrawnAtTheScaledSize) {
     QString text;
   };
   const Text texts[] = {
-      {w.Lab_Drive, w.Lab_Drive->text()},   {w.Lab_Dir, w.Lab_Dir->text()},     {w.Lab_File, w.Lab_File->text()},
-      {w.Lab_Count, w.Lab_Count->text()},   {w.Lab_Mask, w.Lab_Mask->text()},   {w.Lab_Find, w.Lab_Find->text()},
-      {w.Lab_Replace, w.Lab_Replace->text()}, {w.Edit_Find, w.Edit_Find->text()}, {w.Edit_Mask, w.Edit_Mask->text()},
+      {w.Lab_Drive, w.Lab_Drive->text()},     {w.Lab_Dir, w.Lab_Dir->text()},
+      {w.Lab_File, w.Lab_File->text()},       {w.Lab_Count, w.Lab_Count->text()},
+      {w.Lab_Mask, w.Lab_Mask->text()},       {w.Lab_Find, w.Lab_Find->text()},
+      {w.Lab_Replace, w.Lab_Replace->text()}, {w.Edit_Find, w.Edit_Find->text()},
+      {w.Edit_Mask, w.Edit_Mask->text()},
   };
   for (const Text& t : texts) {
     const QString name = t.control->objectName();
-    EXPECT_TRUE(scalable(t.control->font())) << name.toStdString() << ": " << QFontInfo(t.control->font()).family().toStdString();
+    EXPECT_TRUE(scalable(t.control->font()))
+        << name.toStdString() << ": " << QFontInfo(t.control->font()).family().toStdString();
     // A face that does not scale keeps its glyphs at their 1x height.
     const int expected = qRound(QFontMetrics(t.control->font()).tightBoundingRect(t.text).height() * ratio);
     const int drawn = inkHeight(t.control->grab().toImage(), QColor(0, 0, 128));
     EXPECT_NEAR(drawn, expected, 3 * ratio) << name.toStdString() << " \"" << t.text.toStdString() << "\"";
   }
-  for (QWidget* control : std::initializer_list<QWidget*>{w.GBox_Path, w.CBox_Case, w.DLBox, w.FLBox, w.DCBox, w.But_All,
-                                                          w.But_Cancel})
+  for (QWidget* control : std::initializer_list<QWidget*>{w.GBox_Path, w.CBox_Case, w.DLBox, w.FLBox, w.DCBox,
+                                                          w.But_All, w.But_Cancel})
     EXPECT_TRUE(scalable(control->font())) << control->objectName().toStdString();
 }
 
 TEST_F(ScaledScreen, TheCaptionsStillFitTheirControls) {
   TForm1& w = *window_;
-  for (QWidget* control : std::initializer_list<QWidget*>{w.CBox_Case, w.CBox_Multiline, w.But_All, w.But_One, w.But_Help,
-                                                          w.But_Cancel})
+  for (QWidget* control : std::initializer_list<QWidget*>{w.CBox_Case, w.CBox_Multiline, w.But_All, w.But_One,
+                                                          w.But_Help, w.But_Cancel})
     EXPECT_LE(control->sizeHint().width(), control->width() + 4) << control->objectName().toStdString();
   const QFontMetrics count(w.Lab_Count->font());
   EXPECT_LE(count.horizontalAdvance(QStringLiteral("Всего 10000 файла(ов)")), w.Lab_Count->width());
@@ -149,4 +152,4 @@ TEST_F(ScaledScreen, TheHelpWindowsTextsAreDrawnAtTheScaledSize) {
   EXPECT_NEAR(inkHeight(title->grab().toImage(), QColor(0, 255, 255)), expected, 3 * ratio);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,8 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -38,12 +38,10 @@ ProbeRun runProbe(const std::vector<std::string>& args, std::map<std::string, st
   for (char** e = environ; *e; ++e) {
     const std::string entry(*e);
     const std::string name = entry.substr(0, entry.find('='));
-    if (!env.count(name))
-      environment.push_back(entry);
+    if (!env.count(name)) environment.push_back(entry);
   }
   for (const auto& [name, value] : env)
-    if (!value.empty())
-      environment.push_back(name + "=" + value);
+    if (!value.empty()) environment.push_back(name + "=" + value);
 
   std::vector<std::string> argStrings{PARLOVEN_STARTUP_PROBE};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
@@ -65,21 +63,19 @@ ProbeRun runProbe(const std::vector<std::string>& args, std::map<std::string, st
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
     const size_t eq = line.find('=');
-    if (eq != std::string::npos)
-      run.values[line.substr(0, eq)] = line.substr(eq + 1);
+    if (eq != std::string::npos) run.values[line.substr(0, eq)] = line.substr(eq + 1);
   }
   return run;
 }
 
-const std::map<std::string, std::string> kOffscreen{
-    {"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", ""}, {"QT_QPA_PLATFORM_PLUGIN_PATH", ""},
-    {"QT_STYLE_OVERRIDE", ""}};
+const std::map<std::string, std::string> kOffscreen{{"QT_QPA_PLATFORM", "offscreen"},
+                                                    {"QT_SCALE_FACTOR", ""},
+                                                    {"QT_QPA_PLATFORM_PLUGIN_PATH", ""},
+                                                    {"QT_STYLE_OVERRIDE", ""}};
 
 class StartupArguments : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    baseline = new ProbeRun(runProbe({}, kOffscreen));
-  }
+  static void SetUpTestSuite() { baseline = new ProbeRun(runProbe({}, kOffscreen)); }
   static void TearDownTestSuite() {
     delete baseline;
     baseline = nullptr;
@@ -155,4 +151,4 @@ TEST_F(StartupArguments, TheToolkitsEnvironmentVariablesStillWork) {
   EXPECT_EQ(styled.values.at("style"), "windows");
 }
 
-} // namespace
+}  // namespace

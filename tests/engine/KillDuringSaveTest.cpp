@@ -26,12 +26,18 @@ enum class State { Old, New, OldHeadPartOfNewTail, NewTailHeadPartlyRewritten, H
 
 const char* nameOf(State s) {
   switch (s) {
-    case State::Old: return "old";
-    case State::New: return "new";
-    case State::OldHeadPartOfNewTail: return "old head + part of new tail";
-    case State::NewTailHeadPartlyRewritten: return "new tail, head partly rewritten";
-    case State::HeadPartlyRewritten: return "head partly rewritten (shrinking, before the cut)";
-    case State::Other: return "other";
+    case State::Old:
+      return "old";
+    case State::New:
+      return "new";
+    case State::OldHeadPartOfNewTail:
+      return "old head + part of new tail";
+    case State::NewTailHeadPartlyRewritten:
+      return "new tail, head partly rewritten";
+    case State::HeadPartlyRewritten:
+      return "head partly rewritten (shrinking, before the cut)";
+    case State::Other:
+      return "other";
   }
   return "?";
 }
@@ -163,4 +169,4 @@ TEST(KillDuringSave, LeavesOldNewOrAStateBetweenNeverZeroBytes) {
   RecordProperty("states", report);
 }
 
-} // namespace
+}  // namespace

@@ -52,19 +52,18 @@ TEST_P(Untouched, FileKeepsItsBytesAndTimeStamp) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrRepl, Untouched,
-    ::testing::Values(
-        UntouchedCase{"NoMatchWithLfBreaks", "one\ntwo\rthree", true, "four", "4"},
-        UntouchedCase{"ReplacedByItself", "one\ntwo\n", true, "one", "one"},
-        UntouchedCase{"CaseInsensitiveAlreadyInCapitals", "x ABC y\n", false, "abc", "ABC"},
-        UntouchedCase{"EmptyFindText", "abc\n", true, "", "x"},
-        UntouchedCase{"EmptyFile", "", false, "a", "b"},
-        UntouchedCase{"MultiLineFindReplacedByItself", "a\nb\n", true, "a\r\nb", "a\r\nb"},
-        // Replacing the line break between two lines by a bare CR gives the
-        // same lines again.
-        UntouchedCase{"ReplacementSplitsTheSameWay", "a\nb\n", true, "a\r\nb", "a\rb"},
-        // Bytes after a NUL are outside the text; such a file is never written.
-        UntouchedCase{"HoldsNul", "abc\0def abc\n"s, true, "abc", "x"},
-        UntouchedCase{"Utf16Text", "a\0b\0c\0\r\0\n\0"s, false, "a", "x"}),
+    ::testing::Values(UntouchedCase{"NoMatchWithLfBreaks", "one\ntwo\rthree", true, "four", "4"},
+                      UntouchedCase{"ReplacedByItself", "one\ntwo\n", true, "one", "one"},
+                      UntouchedCase{"CaseInsensitiveAlreadyInCapitals", "x ABC y\n", false, "abc", "ABC"},
+                      UntouchedCase{"EmptyFindText", "abc\n", true, "", "x"},
+                      UntouchedCase{"EmptyFile", "", false, "a", "b"},
+                      UntouchedCase{"MultiLineFindReplacedByItself", "a\nb\n", true, "a\r\nb", "a\r\nb"},
+                      // Replacing the line break between two lines by a bare CR gives the
+                      // same lines again.
+                      UntouchedCase{"ReplacementSplitsTheSameWay", "a\nb\n", true, "a\r\nb", "a\rb"},
+                      // Bytes after a NUL are outside the text; such a file is never written.
+                      UntouchedCase{"HoldsNul", "abc\0def abc\n"s, true, "abc", "x"},
+                      UntouchedCase{"Utf16Text", "a\0b\0c\0\r\0\n\0"s, false, "a", "x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RewriteCase {
@@ -88,15 +87,14 @@ TEST_P(Rewritten, FileHoldsTheNewTextWithCrLf) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrRepl, Rewritten,
-    ::testing::Values(
-        RewriteCase{"LfFileGetsCrLf", "one\ntwo one", true, "one", "1", "1\r\ntwo 1\r\n"},
-        RewriteCase{"CaseInsensitiveSmallLetters", "x abc y\n", false, "abc", "ABC", "x ABC y\r\n"},
-        RewriteCase{"CaseSensitiveLeavesCapitals", "abc ABC\n", true, "abc", "x", "x ABC\r\n"},
-        RewriteCase{"AcrossLinesInLfFile", "xa\nbc\n", true, "a\r\nb", "Z", "xZc\r\n"},
-        RewriteCase{"FindEndingWithBreakNeedsExactLine", "a\nbb\na\nb", true, "a\r\nb\r\n", "Z",
-                    "a\r\nbb\r\nZ\r\n"},
-        RewriteCase{"ReplacementWithLoneLfIsNormalised", "a-b", true, "-", "\n", "a\r\nb\r\n"},
-        RewriteCase{"EverythingRemoved", "abc", true, "abc\r\n", "", ""}),
+    ::testing::Values(RewriteCase{"LfFileGetsCrLf", "one\ntwo one", true, "one", "1", "1\r\ntwo 1\r\n"},
+                      RewriteCase{"CaseInsensitiveSmallLetters", "x abc y\n", false, "abc", "ABC", "x ABC y\r\n"},
+                      RewriteCase{"CaseSensitiveLeavesCapitals", "abc ABC\n", true, "abc", "x", "x ABC\r\n"},
+                      RewriteCase{"AcrossLinesInLfFile", "xa\nbc\n", true, "a\r\nb", "Z", "xZc\r\n"},
+                      RewriteCase{"FindEndingWithBreakNeedsExactLine", "a\nbb\na\nb", true, "a\r\nb\r\n", "Z",
+                                  "a\r\nbb\r\nZ\r\n"},
+                      RewriteCase{"ReplacementWithLoneLfIsNormalised", "a-b", true, "-", "\n", "a\r\nb\r\n"},
+                      RewriteCase{"EverythingRemoved", "abc", true, "abc\r\n", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrReplTest, MissingFileGivesOpenErrorWithFullPath) {
@@ -214,4 +212,4 @@ TEST_F(PrReplTest, FileLargerThanTwoGibibytes) {
   EXPECT_EQ(tail, "pin\r\n");
 }
 
-} // namespace
+}  // namespace

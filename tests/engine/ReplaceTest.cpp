@@ -10,8 +10,8 @@
 
 namespace {
 
-using engine::ReplaceFlags;
 using engine::replace;
+using engine::ReplaceFlags;
 
 // The reference model with the engine's flags.
 std::string refReplace(std::string_view source, std::string_view find, std::string_view replacement,
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"ReplacementMayBeEmpty", "a-b-c", "-", "", kAll, "abc"},
         ReplaceCase{"OutsideTextKeepsItsCase", "xAbCy aBc", "abc", "_", kAllIgnoreCase, "x_y _"},
         ReplaceCase{"ReplacementInsertedUnchanged", "abc", "B", "dEf", kAllIgnoreCase, "adEfc"},
-        ReplaceCase{"CyrillicIgnoringCase", kHelloCapital + " " + kWorld + " " + kHelloSmall, kHelloSmall,
-                    "Hi", kAllIgnoreCase, "Hi " + kWorld + " Hi"},
+        ReplaceCase{"CyrillicIgnoringCase", kHelloCapital + " " + kWorld + " " + kHelloSmall, kHelloSmall, "Hi",
+                    kAllIgnoreCase, "Hi " + kWorld + " Hi"},
         ReplaceCase{"CyrillicCaseMatters", kHelloCapital + " " + kHelloSmall, kHelloSmall, "Hi", kAll,
                     kHelloCapital + " Hi"},
         ReplaceCase{"YoIgnoringCase", "\xA8\xB8", "\xB8\xB8", "e", kAllIgnoreCase, "e"},  // Ёё / ёё
@@ -81,7 +81,8 @@ TEST(Upper, MapsSmallLettersOfTheCodePageAndKeepsEverythingElse) {
     EXPECT_EQ(static_cast<unsigned char>(upperAll[b]), platform::cp1251Upper(static_cast<unsigned char>(b)))
         << "byte " << b;
   }
-  EXPECT_EQ(engine::upper(std::string_view("\xB5\xA9\x00z", 4)), std::string("\xB5\xA9\x00Z", 4));  // µ ©, NUL kept
+  EXPECT_EQ(engine::upper(std::string_view("\xB5\xA9\x00z", 4)),
+            std::string("\xB5\xA9\x00Z", 4));  // µ ©, NUL kept
 }
 
 TEST(FindPosition, IsOneBasedAndZeroWhenAbsent) {
@@ -180,4 +181,4 @@ TEST(ReplaceDifferential, InPlaceAgreesWithTheReferenceAndRecordsEachMatch) {
   }
 }
 
-} // namespace
+}  // namespace

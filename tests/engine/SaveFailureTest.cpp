@@ -25,16 +25,18 @@ enum Outcome { kSaved = 0, kStreamWriteError = 1, kOtherError = 2 };
 
 // Runs save in a child that cannot make a file grow past limit bytes.
 int outcomeUnderSizeLimit(rlim_t limit, const std::function<void()>& save) {
-  return exitCodeOfChild([&] {
-    try {
-      save();
-    } catch (const engine::StreamWriteError& e) {
-      return std::string(e.what()) == "Stream write error" ? int(kStreamWriteError) : int(kOtherError);
-    } catch (...) {
-      return int(kOtherError);
-    }
-    return int(kSaved);
-  }, {.fileSizeLimit = limit});
+  return exitCodeOfChild(
+      [&] {
+        try {
+          save();
+        } catch (const engine::StreamWriteError& e) {
+          return std::string(e.what()) == "Stream write error" ? int(kStreamWriteError) : int(kOtherError);
+        } catch (...) {
+          return int(kOtherError);
+        }
+        return int(kSaved);
+      },
+      {.fileSizeLimit = limit});
 }
 
 int saveUnderSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit, bool reserveSpace) {
@@ -75,22 +77,21 @@ TEST_P(SaveFailure, GivesStreamWriteErrorAndLeavesThePreviousContents) {
   EXPECT_EQ(statOf(path).st_ino, inode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Save, SaveFailure,
-    ::testing::Values(
-        // Growing: the reservation fails before anything is written.
-        FailCase{"GrowingReserveFails", 10000, 50000, 30000, true},
-        FailCase{"GrowingPastLimitBelowOldSize", 50000, 80000, 20000, true},
-        // Growing where nothing can be reserved: the new tail is written
-        // first and fails part way; the old bytes were never touched.
-        FailCase{"GrowingTailFailsPartWay", 10000, 50000, 30000, false},
-        FailCase{"GrowingTailFailsAtOnce", 50000, 80000, 20000, false},
-        // Same size and shrinking: the overwrite fails part way and the old
-        // bytes written over are put back.
-        FailCase{"SameSizeOverwriteFailsPartWay", 40000, 40000, 15000, true},
-        FailCase{"ShrinkingOverwriteFailsPartWay", 60000, 30000, 10000, true},
-        FailCase{"ShrinkingWithoutReserve", 60000, 30000, 10000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Save, SaveFailure,
+                         ::testing::Values(
+                             // Growing: the reservation fails before anything is written.
+                             FailCase{"GrowingReserveFails", 10000, 50000, 30000, true},
+                             FailCase{"GrowingPastLimitBelowOldSize", 50000, 80000, 20000, true},
+                             // Growing where nothing can be reserved: the new tail is written
+                             // first and fails part way; the old bytes were never touched.
+                             FailCase{"GrowingTailFailsPartWay", 10000, 50000, 30000, false},
+                             FailCase{"GrowingTailFailsAtOnce", 50000, 80000, 20000, false},
+                             // Same size and shrinking: the overwrite fails part way and the old
+                             // bytes written over are put back.
+                             FailCase{"SameSizeOverwriteFailsPartWay", 40000, 40000, 15000, true},
+                             FailCase{"ShrinkingOverwriteFailsPartWay", 60000, 30000, 10000, true},
+                             FailCase{"ShrinkingWithoutReserve", 60000, 30000, 10000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveUnderLimit, SucceedsWhenTheNewSizeFits) {
   TempFolder dir;
@@ -171,4 +172,4 @@ TEST(SaveUnderLimit, StaleOldBytesAreNotPutBack) {
   EXPECT_EQ(readFile(path), actual);
 }
 
-} // namespace
+}  // namespace

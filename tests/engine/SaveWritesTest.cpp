@@ -4,13 +4,13 @@
 // and reports a full disk late, the grown part flushed and checked before any
 // old byte is overwritten, and the old bytes kept when that fails.
 
+#include "WriteCallsLayer.h"
 #include "engine/Errors.h"
 #include "engine/FileIo.h"
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
-#include "WriteCallsLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,8 @@ TEST_P(WritesFromTheFirstDifference, NeverWritesTheBytesBeforeIt) {
   // Every byte written lies at or after the first difference, and none is
   // written twice.
   std::size_t expectedBytes = c.bytes.size() > c.old.size() ? c.bytes.size() - c.old.size() : 0;
-  expectedBytes += std::min(c.old.size(), c.bytes.size()) - std::min(c.firstDifference, std::min(c.old.size(), c.bytes.size()));
+  expectedBytes += std::min(c.old.size(), c.bytes.size()) -
+                   std::min(c.firstDifference, std::min(c.old.size(), c.bytes.size()));
   for (const Layer::Call& w : layer.writes()) {
     EXPECT_GE(static_cast<std::size_t>(w.offset), c.firstDifference) << "a write at " << w.offset;
   }
@@ -103,15 +104,17 @@ TEST_P(WritesFromTheFirstDifference, NeverWritesTheBytesBeforeIt) {
   EXPECT_FALSE(keepsAgedTime(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Save, WritesFromTheFirstDifference,
-    ::testing::Combine(::testing::ValuesIn(writeCases()),
-                       ::testing::Values(Known::No, Known::Whole, Known::FromFirstDifference)),
-    [](const auto& info) {
-      const Known k = std::get<1>(info.param);
-      return std::string(std::get<0>(info.param).name) +
-             (k == Known::No ? "_ReadBack" : k == Known::Whole ? "_OldBytesGiven" : "_UnchangedPartGiven");
-    });
+INSTANTIATE_TEST_SUITE_P(Save, WritesFromTheFirstDifference,
+                         ::testing::Combine(::testing::ValuesIn(writeCases()),
+                                            ::testing::Values(Known::No, Known::Whole,
+                                                              Known::FromFirstDifference)),
+                         [](const auto& info) {
+                           const Known k = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).name) + (k == Known::No ? "_ReadBack"
+                                                                               : k == Known::Whole
+                                                                                   ? "_OldBytesGiven"
+                                                                                   : "_UnchangedPartGiven");
+                         });
 
 // The job: a match near the end of a large file writes only the end.
 TEST(JobWrites, OnlyFromTheFirstMatch) {
@@ -127,7 +130,8 @@ TEST(JobWrites, OnlyFromTheFirstMatch) {
     TempFolder dir;
     const std::string path = dir.at("big.txt");
     std::string old;
-    for (std::size_t i = 0; i < 20000; ++i) old += (i == c.matchLine ? "line with the key\r\n" : "line without it\r\n");
+    for (std::size_t i = 0; i < 20000; ++i)
+      old += (i == c.matchLine ? "line with the key\r\n" : "line without it\r\n");
     writeFile(path, old);
     const std::size_t match = old.find("key");
     const std::string expected = old.substr(0, match) + c.replacement + old.substr(match + 3);
@@ -163,8 +167,8 @@ TEST(Reservation, KeepsTheSize) {
   EXPECT_EQ(reserve->offset, 100);
   EXPECT_EQ(reserve->size, grown.size() - 100);
   // The size then grows only by the bytes written past the old end.
-  const auto firstWrite = std::find_if(reserve, layer.calls.end(),
-                                       [](const Layer::Call& c) { return c.kind == Kind::Write; });
+  const auto firstWrite =
+      std::find_if(reserve, layer.calls.end(), [](const Layer::Call& c) { return c.kind == Kind::Write; });
   ASSERT_NE(firstWrite, layer.calls.end());
   EXPECT_EQ(firstWrite->offset, static_cast<off_t>(old.size()));
   EXPECT_EQ(firstWrite->fileSize, static_cast<off_t>(grown.size()));
@@ -240,7 +244,8 @@ TEST_P(LateFullDisk, KeepsThePreviousBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Save, LateFullDisk,
     ::testing::Values(LateCase{"GrowsChangedAtTheStart", pattern(30000, 1), pattern(60000, 2)},
-                      LateCase{"GrowsChangedNearTheEnd", pattern(30000, 1), changedAt(pattern(30000, 1), 29000, 3) + "more"},
+                      LateCase{"GrowsChangedNearTheEnd", pattern(30000, 1),
+                               changedAt(pattern(30000, 1), 29000, 3) + "more"},
                       LateCase{"GrowsAtTheEndOnly", pattern(30000, 1), pattern(30000, 1) + "\r\n"},
                       LateCase{"GrowsFromEmpty", "", pattern(100, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -282,7 +287,7 @@ TEST(LateFullDisk, SameSizeAndShrinkingSaveSucceed) {
   }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -300,13 +305,12 @@ TEST(FullDiskWhileOverwriting, JobPutsBackThePreviousBytes) {
   std::string old;
   const char* forms[] = {"Word", "WORD", "word", "wOrD"};
   for (int i = 0; i < 4000; ++i) old += std::string("line ") + forms[i % 4] + " and more\r\n";
-  for (const Case& c : {Case{"SameLengthCaseSensitive", true, "Word", "Term"},
-                        Case{"SameLengthIgnoringCase", false, "word", "Term"},
-                        Case{"ShorterCaseSensitive", true, "WORD", "W"},
-                        Case{"ShorterIgnoringCase", false, "word", "xy"},
-                        Case{"RemovedIgnoringCase", false, "word ", ""}}) {
-    for (const std::size_t fullAfter : {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(20000),
-                                        std::size_t(50001)}) {
+  for (const Case& c :
+       {Case{"SameLengthCaseSensitive", true, "Word", "Term"},
+        Case{"SameLengthIgnoringCase", false, "word", "Term"}, Case{"ShorterCaseSensitive", true, "WORD", "W"},
+        Case{"ShorterIgnoringCase", false, "word", "xy"}, Case{"RemovedIgnoringCase", false, "word ", ""}}) {
+    for (const std::size_t fullAfter :
+         {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(20000), std::size_t(50001)}) {
       SCOPED_TRACE(std::string(c.name) + " full after " + std::to_string(fullAfter));
       TempFolder dir;
       const std::string path = dir.at("file.txt");
@@ -315,10 +319,11 @@ TEST(FullDiskWhileOverwriting, JobPutsBackThePreviousBytes) {
       behaviour.fullAfterBytes = fullAfter;
       Layer layer(behaviour);
       engine::TextBuffer buffer;
-      EXPECT_THROW(engine::PrRepl(buffer, c.caseSensitive, c.find, c.replacement, path), engine::StreamWriteError);
+      EXPECT_THROW(engine::PrRepl(buffer, c.caseSensitive, c.find, c.replacement, path),
+                   engine::StreamWriteError);
       EXPECT_EQ(readFile(path), old);
     }
   }
 }
 
-} // namespace
+}  // namespace

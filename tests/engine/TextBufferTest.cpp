@@ -140,15 +140,17 @@ TEST(TextBufferLoad, FileTooLargeForMemoryGivesOutOfMemoryAndIsUntouched) {
   const std::string path = dir.at("huge.txt");
   writeFile(path, "");
   std::filesystem::resize_file(path, 1ull << 30);  // 1 GiB, sparse
-  const int code = exitCodeOfChild([&] {
-    TextBuffer buffer;
-    try {
-      buffer.loadFromFile(path);
-    } catch (const engine::OutOfMemoryError& e) {
-      return std::string(e.what()) == "Out of memory" ? 0 : 11;
-    }
-    return 12;
-  }, {.addressSpaceLimit = 512ull << 20});  // address space well below the file's size
+  const int code = exitCodeOfChild(
+      [&] {
+        TextBuffer buffer;
+        try {
+          buffer.loadFromFile(path);
+        } catch (const engine::OutOfMemoryError& e) {
+          return std::string(e.what()) == "Out of memory" ? 0 : 11;
+        }
+        return 12;
+      },
+      {.addressSpaceLimit = 512ull << 20});  // address space well below the file's size
   EXPECT_EQ(code, 0);
   EXPECT_EQ(statOf(path).st_size, 1ll << 30);
   EXPECT_EQ(statOf(path).st_blocks, 0);
@@ -239,4 +241,4 @@ TEST(TextBufferSave, UncreatableOrLockedFileGivesCreateErrorWithFullPath) {
   ::close(other);
 }
 
-} // namespace
+}  // namespace

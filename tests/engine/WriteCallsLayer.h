@@ -29,16 +29,17 @@ public:
   enum class Kind { Write, Reserve, Sync, Truncate, Close };
   struct Call {
     Kind kind;
-    off_t offset = 0;       // Write, Reserve; the new size for Truncate
-    std::size_t size = 0;   // Write, Reserve
-    int mode = 0;           // Reserve
-    off_t fileSize = 0;     // the file's size after the call
+    off_t offset = 0;      // Write, Reserve; the new size for Truncate
+    std::size_t size = 0;  // Write, Reserve
+    int mode = 0;          // Reserve
+    off_t fileSize = 0;    // the file's size after the call
     bool failed = false;
   };
 
   using Behaviour = LayerBehaviour;
 
-  explicit WriteCallsLayer(Behaviour behaviour = Behaviour()) : behaviour_(behaviour), saved_(engine::detail::writeCalls()) {
+  explicit WriteCallsLayer(Behaviour behaviour = Behaviour())
+      : behaviour_(behaviour), saved_(engine::detail::writeCalls()) {
     active_ = this;
     engine::detail::writeCalls() = {fakePwrite, fakeFallocate, fakeFdatasync, fakeFtruncate, fakeClose};
   }
@@ -96,8 +97,8 @@ private:
     }
     const int error = errno;
     if (result > 0) self.written_ += static_cast<std::size_t>(result);
-    self.calls.push_back({Kind::Write, offset, result > 0 ? static_cast<std::size_t>(result) : 0, 0, sizeOf(fd),
-                          result < 0});
+    self.calls.push_back(
+        {Kind::Write, offset, result > 0 ? static_cast<std::size_t>(result) : 0, 0, sizeOf(fd), result < 0});
     errno = error;
     return result;
   }
@@ -110,7 +111,8 @@ private:
       result = ::fallocate(fd, mode, offset, length);
       error = errno;
     }
-    self.calls.push_back({Kind::Reserve, offset, static_cast<std::size_t>(length), mode, sizeOf(fd), result != 0});
+    self.calls.push_back(
+        {Kind::Reserve, offset, static_cast<std::size_t>(length), mode, sizeOf(fd), result != 0});
     errno = error;
     return result;
   }
@@ -157,4 +159,4 @@ private:
   engine::detail::WriteCalls saved_;
 };
 
-} // namespace enginetest
+}  // namespace enginetest

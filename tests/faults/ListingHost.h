@@ -35,4 +35,4 @@ private:
   std::string folderPath_;
 };
 
-} // namespace faults
+}  // namespace faults

@@ -10,10 +10,10 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -110,9 +110,8 @@ TEST(ReadFaults, FileShrinkingWhileReadGivesAPrefixOfItsFormerContents) {
     started = true;
     buffer.loadFromFile(path);
     cutter.join();
-    EXPECT_TRUE(isTextOfAPrefix(buffer.getText(), whole, static_cast<std::size_t>(half)))
-        << "round " << round;
+    EXPECT_TRUE(isTextOfAPrefix(buffer.getText(), whole, static_cast<std::size_t>(half))) << "round " << round;
   }
 }
 
-} // namespace
+}  // namespace

@@ -25,11 +25,11 @@
 namespace {
 
 using faults::ListingHost;
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 using testsupport::readFile;
 using testsupport::TempFolder;
 using testsupport::writeFile;
-using testing::ElementsAre;
-using testing::UnorderedElementsAreArray;
 namespace fs = std::filesystem;
 
 // Find "foo", replace it by "foo!": every pass over a file adds one "!", so
@@ -83,19 +83,18 @@ TEST_P(FileChangedBeforeItsTurn, EndsTheRunThereAndTouchesNothingAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     RunFaults, FileChangedBeforeItsTurn,
-    testing::Values(
-        SecondFileFault{"Deleted", [](const std::string& p) { ASSERT_EQ(::unlink(p.c_str()), 0); }},
-        // Nobody writes into the pipe: opening and reading it must not wait.
-        SecondFileFault{"ReplacedByAPipe",
-                        [](const std::string& p) {
-                          ASSERT_EQ(::unlink(p.c_str()), 0);
-                          ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
-                        }},
-        SecondFileFault{"ReplacedByAFolder",
-                        [](const std::string& p) {
-                          ASSERT_EQ(::unlink(p.c_str()), 0);
-                          ASSERT_EQ(::mkdir(p.c_str(), 0755), 0);
-                        }}),
+    testing::Values(SecondFileFault{"Deleted", [](const std::string& p) { ASSERT_EQ(::unlink(p.c_str()), 0); }},
+                    // Nobody writes into the pipe: opening and reading it must not wait.
+                    SecondFileFault{"ReplacedByAPipe",
+                                    [](const std::string& p) {
+                                      ASSERT_EQ(::unlink(p.c_str()), 0);
+                                      ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+                                    }},
+                    SecondFileFault{"ReplacedByAFolder",
+                                    [](const std::string& p) {
+                                      ASSERT_EQ(::unlink(p.c_str()), 0);
+                                      ASSERT_EQ(::mkdir(p.c_str(), 0755), 0);
+                                    }}),
     [](const testing::TestParamInfo<SecondFileFault>& info) { return std::string(info.param.name); });
 
 // The folder goes, or a file takes its place, after the list was read.
@@ -163,13 +162,18 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
 INSTANTIATE_TEST_SUITE_P(RunFaults, FolderGoneAfterListing,
                          testing::Values(FolderFault{"Removed", false, "File not found"},
                                          FolderFault{"ReplacedByAFile", true, "Invalid filename"}),
-                         [](const testing::TestParamInfo<FolderFault>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FolderFault>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Names that a text conversion, a shell or a line-oriented tool would change.
 const std::vector<std::string> kOddNames = {
-    "line\nbreak.txt",   std::string("bad\xff\xfe.txt"), "-rf.txt",       "--.txt",
-    "with space.txt",    " leading blank.txt",          "quo\"te's.txt", "cr\rname.txt",
-    "back\\slash.txt",   "star*?.txt",                  "Привет.txt",    std::string("cp1251 \xcf\xf0\xe8.txt"),
+    "line\nbreak.txt", std::string("bad\xff\xfe.txt"),
+    "-rf.txt",         "--.txt",
+    "with space.txt",  " leading blank.txt",
+    "quo\"te's.txt",   "cr\rname.txt",
+    "back\\slash.txt", "star*?.txt",
+    "Привет.txt",      std::string("cp1251 \xcf\xf0\xe8.txt"),
 };
 
 TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
@@ -239,7 +243,7 @@ TEST(RunFaults, ALinkToAFileElsewhereIsRewrittenThroughTheLink) {
   EXPECT_EQ(fs::read_symlink(here + "/link.txt"), "../there/target.txt");
   struct stat after {};
   ASSERT_EQ(::stat((there + "/target.txt").c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, rewritten in place
+  EXPECT_EQ(after.st_ino, before.st_ino);            // the same file, rewritten in place
   EXPECT_FALSE(fs::exists(there + "/missing.txt"));  // the broken link created nothing
   EXPECT_TRUE(fs::is_symlink(here + "/broken.txt"));
 }
@@ -256,24 +260,26 @@ TEST(RunFaults, DiskFullDuringTheRunKeepsTheFileBeingWrittenWhole) {
   const std::string longText(1500, 'x');
 
   // a.txt grows to 1502 bytes, b.txt would need 4522.
-  const int code = testsupport::exitCodeOfChild([&] {
-    ListingHost host(dir.path());
-    engine::TextBuffer buffer;
-    host.editFind = "foo";
-    host.editReplace = longText;
-    host.refreshFileList();
-    try {
-      run::runAllFiles(host, buffer);
-      return 10;
-    } catch (const engine::StreamWriteError& e) {
-      if (std::string(e.what()) != "Stream write error") return 11;
-    }
-    return host.controlsEnabled && host.count("refresh") == 2 ? 0 : 12;
-  }, {.fileSizeLimit = 4096});
+  const int code = testsupport::exitCodeOfChild(
+      [&] {
+        ListingHost host(dir.path());
+        engine::TextBuffer buffer;
+        host.editFind = "foo";
+        host.editReplace = longText;
+        host.refreshFileList();
+        try {
+          run::runAllFiles(host, buffer);
+          return 10;
+        } catch (const engine::StreamWriteError& e) {
+          if (std::string(e.what()) != "Stream write error") return 11;
+        }
+        return host.controlsEnabled && host.count("refresh") == 2 ? 0 : 12;
+      },
+      {.fileSizeLimit = 4096});
   EXPECT_EQ(code, 0);
   EXPECT_EQ(readFile(dir.at("a.txt")), longText + "\r\n");
   EXPECT_EQ(readFile(dir.at("b.txt")), bOld);
   EXPECT_EQ(readFile(dir.at("c.txt")), "foo\r\n");
 }
 
-} // namespace
+}  // namespace

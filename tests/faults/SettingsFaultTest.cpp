@@ -13,18 +13,18 @@
 #include <array>
 #include <cerrno>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <string>
 #include <vector>
 
 namespace {
 
+using settings::Rect;
+using settings::SettingsFile;
 using testsupport::readFile;
 using testsupport::TempFolder;
 using testsupport::writeFile;
-using settings::Rect;
-using settings::SettingsFile;
 
 // Everything the settings file keeps, in the order a save writes it.
 using Values = settings::Settings;
@@ -55,10 +55,16 @@ struct TwoSettings {
 
   TwoSettings() {
     for (const char* name : {"one", "two"}) ::mkdir(dir.at(name).c_str(), 0755);
-    first = {dir.at("one"), "*.txt", false, false, "find one", "replace one",
-             "a\r\nb\r\n", "c\r\n", Rect{200, 200, 800, 600}};
-    second = {dir.at("two"), "*.md;*.t*", true, true, std::string(700, 'f'), std::string(700, 'r'),
-              std::string(600, 'm') + "\r\n" + std::string(600, 'n') + "\r\n", std::string(500, 'z') + "\r\n",
+    first = {dir.at("one"),           "*.txt", false, false, "find one", "replace one", "a\r\nb\r\n", "c\r\n",
+             Rect{200, 200, 800, 600}};
+    second = {dir.at("two"),
+              "*.md;*.t*",
+              true,
+              true,
+              std::string(700, 'f'),
+              std::string(700, 'r'),
+              std::string(600, 'm') + "\r\n" + std::string(600, 'n') + "\r\n",
+              std::string(500, 'z') + "\r\n",
               Rect{-10, 20, 1910, 1060}};
   }
   void save(const Values& values) const { SettingsFile(path).save(values); }
@@ -81,14 +87,16 @@ TEST(SettingsFaults, DiskFullDuringASaveLeavesTheOldSettingsOrTheNewNeverAMix) {
   limits.push_back(newSize);
   for (const std::size_t limit : limits) {
     writeFile(s.path, oldBytes);
-    const int code = testsupport::exitCodeOfChild([&] {
-      try {
-        s.save(s.second);
-        return 0;
-      } catch (const settings::WriteError& e) {
-        return std::string(e.what()) == "Unable to write to " + s.path ? 1 : 2;
-      }
-    }, {.fileSizeLimit = limit});
+    const int code = testsupport::exitCodeOfChild(
+        [&] {
+          try {
+            s.save(s.second);
+            return 0;
+          } catch (const settings::WriteError& e) {
+            return std::string(e.what()) == "Unable to write to " + s.path ? 1 : 2;
+          }
+        },
+        {.fileSizeLimit = limit});
     ASSERT_TRUE(code == 0 || code == 1) << "limit " << limit << ", exit code " << code;
 
     const Values loaded = loadValues(s.path);
@@ -137,11 +145,14 @@ TEST(SettingsFaults, TwoCopiesClosingAtOnceLeaveTheSettingsOfOneOfThem) {
     ::close(gate[1]);  // both copies start saving now
     for (const auto& copy : copies) EXPECT_EQ(copy->wait(), 0) << "round " << round;
     const Values loaded = loadValues(s.path);
-    if (loaded == s.first) ++firstWon;
-    else if (loaded == s.second) ++secondWon;
-    else ADD_FAILURE() << "round " << round << ": the file mixes the two copies' settings";
+    if (loaded == s.first)
+      ++firstWon;
+    else if (loaded == s.second)
+      ++secondWon;
+    else
+      ADD_FAILURE() << "round " << round << ": the file mixes the two copies' settings";
   }
   EXPECT_EQ(firstWon + secondWon, kRounds);
 }
 
-} // namespace
+}  // namespace

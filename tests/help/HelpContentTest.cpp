@@ -12,7 +12,12 @@ using namespace ui::help;
 
 TEST(HelpText, MemoHoldsTheHelpLinesExactly) {
   const QStringList expected = {
-      "", "", "", "", "", "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
       "   Программа предназначена для поиска и замены ",
       "однострочного или многострочного фрагмента текста в ",
       "одном или сразу в нескольких текстовых файлах.",
@@ -34,7 +39,9 @@ TEST(HelpText, MemoHoldsTheHelpLinesExactly) {
       "   - Введите текст, которым надо заменить.",
       "   - Укажите, надо ли учитывать регистр.",
       "   - Нажмите кнопку \"Выбранный\".",
-      "", "", "",
+      "",
+      "",
+      "",
   };
   TForm2 help(QStringLiteral("Parloven  ver 1.4"));
   const QStringList shown = help.memo()->toPlainText().split(QLatin1Char('\n'));
@@ -98,8 +105,7 @@ TEST(HelpGradient, WindowDrawsItOverThePanelsWholeClientArea) {
 }
 
 TEST(HelpLinks, AddressesLowerCaseOnlyLatinCapitals) {
-  EXPECT_EQ(asciiLower(QStringLiteral("WWW.Ex-AMPLE.Org/Path?Q=Z")),
-            QStringLiteral("www.ex-ample.org/path?q=z"));
+  EXPECT_EQ(asciiLower(QStringLiteral("WWW.Ex-AMPLE.Org/Path?Q=Z")), QStringLiteral("www.ex-ample.org/path?q=z"));
   // Cyrillic and other non-ASCII capitals stay as they are.
   EXPECT_EQ(asciiLower(QStringLiteral("ПАРЛОВЕН.Ä.Rf")), QStringLiteral("ПАРЛОВЕН.Ä.rf"));
   EXPECT_EQ(siteUrl(QStringLiteral("www.Parloven.Example.org")),
@@ -122,4 +128,4 @@ TEST(HelpLinks, MailSubjectReplacesEverySpace) {
         << c.title;
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
 // The help window as a window: its frame, panel, links, keys and lifetime.
-#include "ui/Unit2.h"
 #include "tests/support/qt/UrlCatcher.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -60,8 +60,7 @@ TEST(HelpWindow, PanelFollowsTheRunningStylesMetrics) {
     TForm2 help(kTitle);
     const QPlainTextEdit* memo = help.memo();
     const int e = help.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, memo);
-    const int v = help.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                            memo->verticalScrollBar());
+    const int v = help.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo->verticalScrollBar());
     SCOPED_TRACE(key.toStdString() + " e=" + std::to_string(e) + " v=" + std::to_string(v));
     EXPECT_EQ(help.infoPanel()->geometry(), QRect(e - 1, 1, 392 - v - 2 * e + 1, 74));
     EXPECT_EQ(help.infoImage()->geometry(), help.infoPanel()->contentsRect());
@@ -89,11 +88,9 @@ TEST(HelpWindow, LabelsShowTitleLinksAndHints) {
   EXPECT_TRUE(help.townDateLabel()->text().endsWith(QStringLiteral("декабрь 2026")));
 
   EXPECT_EQ(help.siteLabel()->text(), QStringLiteral("www.Parloven.Example.org"));
-  EXPECT_EQ(help.siteLabel()->toolTip(),
-            QStringLiteral("Посетить сайт автора:\r\nwww.Parloven.Example.org"));
+  EXPECT_EQ(help.siteLabel()->toolTip(), QStringLiteral("Посетить сайт автора:\r\nwww.Parloven.Example.org"));
   EXPECT_EQ(help.postLabel()->text(), QStringLiteral("Parloven"));
-  EXPECT_EQ(help.postLabel()->toolTip(),
-            QStringLiteral("Написать автору:\r\nAuthor@Parloven.Example.org"));
+  EXPECT_EQ(help.postLabel()->toolTip(), QStringLiteral("Написать автору:\r\nAuthor@Parloven.Example.org"));
   for (const QLabel* link : {help.siteLabel(), help.postLabel()}) {
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(link->font().underline());
@@ -136,7 +133,7 @@ TEST(HelpWindow, TitleKeepsItsDesignedWidthAndThePlaceAndDateLieAtTheTwoEnds) {
   const std::vector<int> columns = yellowColumns(picture, townDate->geometry());
   ASSERT_FALSE(columns.empty());
   const int spaceWidth = townDate->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-  EXPECT_LE(columns.front(), townDate->x() + spaceWidth + 2);              // the place at the left end
+  EXPECT_LE(columns.front(), townDate->x() + spaceWidth + 2);                // the place at the left end
   EXPECT_GE(columns.back(), townDate->geometry().right() - spaceWidth - 2);  // the date at the right end
   help.hide();
 }
@@ -193,8 +190,8 @@ TEST(HelpWindow, EscHidesFromAnyControlAndShowHelpKeepsScrollAndPlace) {
   EXPECT_LT(help.memo()->verticalScrollBar()->value(), before);
   help.memo()->verticalScrollBar()->setValue(scrolled);
 
-  for (QWidget* target : std::initializer_list<QWidget*>{help.memo(), help.memo()->viewport(),
-                                                          help.siteLabel(), &help}) {
+  for (QWidget* target :
+       std::initializer_list<QWidget*>{help.memo(), help.memo()->viewport(), help.siteLabel(), &help}) {
     ASSERT_TRUE(help.isVisible());
     QTest::keyClick(target, Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible()) << target->metaObject()->className();
@@ -296,4 +293,4 @@ TEST(HelpWindow, ShownOffscreenItLooksAsDesigned) {
   EXPECT_GT(aqua, 20);
 }
 
-} // namespace
+}  // namespace

@@ -9,14 +9,29 @@ using platform::cp1251Upper;
 using platform::utf8ToCp1251;
 
 TEST(CodePage1251, UpperMapsEveryLowerCaseLetterToItsCapital) {
-  struct Case { unsigned char lower, upper; };
+  struct Case {
+    unsigned char lower, upper;
+  };
   const Case cases[] = {
-      {'a', 'A'}, {'z', 'Z'}, {0xE0, 0xC0} /* а А */, {0xFF, 0xDF} /* я Я */,
-      {0xB8, 0xA8} /* ё Ё */, {0xBF, 0xAF} /* ї Ї */, {0xBA, 0xAA} /* є Є */,
-      {0xB3, 0xB2} /* і І */, {0xB4, 0xA5} /* ґ Ґ */, {0xA2, 0xA1} /* ў Ў */,
-      {0x90, 0x80} /* ђ Ђ */, {0x83, 0x81} /* ѓ Ѓ */, {0x9A, 0x8A} /* љ Љ */,
-      {0x9C, 0x8C} /* њ Њ */, {0x9D, 0x8D} /* ќ Ќ */, {0x9E, 0x8E} /* ћ Ћ */,
-      {0x9F, 0x8F} /* џ Џ */, {0xBC, 0xA3} /* ј Ј */, {0xBE, 0xBD} /* ѕ Ѕ */,
+      {'a', 'A'},
+      {'z', 'Z'},
+      {0xE0, 0xC0} /* а А */,
+      {0xFF, 0xDF} /* я Я */,
+      {0xB8, 0xA8} /* ё Ё */,
+      {0xBF, 0xAF} /* ї Ї */,
+      {0xBA, 0xAA} /* є Є */,
+      {0xB3, 0xB2} /* і І */,
+      {0xB4, 0xA5} /* ґ Ґ */,
+      {0xA2, 0xA1} /* ў Ў */,
+      {0x90, 0x80} /* ђ Ђ */,
+      {0x83, 0x81} /* ѓ Ѓ */,
+      {0x9A, 0x8A} /* љ Љ */,
+      {0x9C, 0x8C} /* њ Њ */,
+      {0x9D, 0x8D} /* ќ Ќ */,
+      {0x9E, 0x8E} /* ћ Ћ */,
+      {0x9F, 0x8F} /* џ Џ */,
+      {0xBC, 0xA3} /* ј Ј */,
+      {0xBE, 0xBD} /* ѕ Ѕ */,
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cp1251Upper(c.lower), c.upper) << std::hex << int(c.lower);
@@ -57,10 +72,15 @@ TEST(CodePage1251, EveryByteHasItsOwnCharacter) {
 }
 
 TEST(CodePage1251, TextTheCodePageCannotHoldGivesNothingAndNoStandIn) {
-  struct Case { const char* what; std::string utf8; };
+  struct Case {
+    const char* what;
+    std::string utf8;
+  };
   const Case refused[] = {
       {"CJK character", "\xE4\xB8\xAD"},
-      {"arrow between letters", "a\xE2\x86\x92" "b"},
+      {"arrow between letters",
+       "a\xE2\x86\x92"
+       "b"},
       {"emoji (four bytes)", "\xF0\x9F\x98\x80"},
       {"Latin letter with accent", "caf\xC3\xA9"},
       {"not UTF-8 at all", "x\xFFy"},
@@ -69,11 +89,13 @@ TEST(CodePage1251, TextTheCodePageCannotHoldGivesNothingAndNoStandIn) {
       {"surrogate", "\xED\xA0\x80"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
   };
-  for (const auto& c : refused)
-    EXPECT_EQ(utf8ToCp1251(c.utf8), std::nullopt) << c.what;
+  for (const auto& c : refused) EXPECT_EQ(utf8ToCp1251(c.utf8), std::nullopt) << c.what;
 
-  EXPECT_EQ(utf8ToCp1251("a\xE2\x82\xAC" "b"), "a\x88" "b");  // the euro sign is in the page
-  EXPECT_EQ(utf8ToCp1251("?"), "?");                            // a question mark is just itself
+  EXPECT_EQ(utf8ToCp1251("a\xE2\x82\xAC"
+                         "b"),
+            "a\x88"
+            "b");                     // the euro sign is in the page
+  EXPECT_EQ(utf8ToCp1251("?"), "?");  // a question mark is just itself
 }
 
-} // namespace
+}  // namespace

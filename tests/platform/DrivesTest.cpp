@@ -12,7 +12,6 @@
 namespace platform {
 namespace {
 
-
 // A mount table in a temporary file, removed at the end of the test.
 class MountTable {
 public:
@@ -67,21 +66,23 @@ TEST(ListDrives, KeepsRootAndBrowsableMountsOnly) {
 }
 
 TEST(ListDrives, RootIsKeptWhateverItsTypeOrWhenTheTableIsMissing) {
-  MountTable container("overlay / overlay rw,relatime,lowerdir=/a:/b 0 0\n"
-                       "proc /proc proc rw 0 0\n"
-                       "/dev/sda1 /mnt/data ext4 rw 0 0\n");
+  MountTable container(
+      "overlay / overlay rw,relatime,lowerdir=/a:/b 0 0\n"
+      "proc /proc proc rw 0 0\n"
+      "/dev/sda1 /mnt/data ext4 rw 0 0\n");
   EXPECT_THAT(mountPaths(listDrives(container.path())), ::testing::ElementsAre("/", "/mnt/data"));
   EXPECT_THAT(mountPaths(listDrives("/nonexistent/mounts")), ::testing::ElementsAre("/"));
 }
 
 TEST(ListDrives, DecodesEscapesAndSkipsDamagedLines) {
-  MountTable table("/dev/sdb1 /media/u/A\\040B\\011C\\134D ext4 rw 0 0\n"
-                   "garbage\n"
-                   "\n"
-                   "/dev/sdc1 relative/path ext4 rw 0 0\n"
-                   "/dev/sdd1 /media/u/twice ext4 rw 0 0\n"
-                   "/dev/sde1 /media/u/twice ext4 rw 0 0\n"
-                   "/dev/sdf1 /media/u/not\\9escape ext4 rw 0 0\n");
+  MountTable table(
+      "/dev/sdb1 /media/u/A\\040B\\011C\\134D ext4 rw 0 0\n"
+      "garbage\n"
+      "\n"
+      "/dev/sdc1 relative/path ext4 rw 0 0\n"
+      "/dev/sdd1 /media/u/twice ext4 rw 0 0\n"
+      "/dev/sde1 /media/u/twice ext4 rw 0 0\n"
+      "/dev/sdf1 /media/u/not\\9escape ext4 rw 0 0\n");
   const std::vector<Drive> drives = listDrives(table.path());
   EXPECT_THAT(mountPaths(drives),
               ::testing::ElementsAre("/", "/media/u/A B\tC\\D", "/media/u/not\\9escape", "/media/u/twice"));
@@ -108,13 +109,13 @@ TEST(DriveOfPath, LongestMountHoldingThePathByWholeParts) {
     const char* path;
     int drive;
   } cases[] = {
-      {"/", 0},          {"/etc", 0},        {"/media/a", 1},  {"/media/a/", 1}, {"/media/a/x/y", 1},
-      {"/media/ab", 0},  {"/media/a/b", 2},  {"/media/a/bc", 1}, {"/media/a/b/c", 2}, {"/home/u", 3},
-      {"/homework", 0},  {"relative", -1},   {"", -1},
+      {"/", 0},         {"/etc", 0},       {"/media/a", 1},    {"/media/a/", 1},    {"/media/a/x/y", 1},
+      {"/media/ab", 0}, {"/media/a/b", 2}, {"/media/a/bc", 1}, {"/media/a/b/c", 2}, {"/home/u", 3},
+      {"/homework", 0}, {"relative", -1},  {"", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(driveOfPath(drives, c.path), c.drive) << c.path;
   EXPECT_EQ(driveOfPath({{"/media/a", "a"}}, "/etc"), -1);
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -96,9 +96,9 @@ TEST(ListFiles, MaskWithAPathListsNothingOfAnotherFolder) {
 
 TEST(ListFiles, KeepsUnusualNamesByteForByte) {
   TempFolder dir;
-  const std::vector<std::string> names = {
-      "line\nbreak.txt", std::string("bad\xff\xfe.txt"), "-rf.txt", "with space.txt", "quo\"te's.txt",
-      "Привет.txt"};
+  const std::vector<std::string> names = {"line\nbreak.txt", std::string("bad\xff\xfe.txt"),
+                                          "-rf.txt",         "with space.txt",
+                                          "quo\"te's.txt",   "Привет.txt"};
   for (const std::string& name : names) dir.createFile(name);
   const std::vector<std::string> listed = listFiles(dir.path(), "*.txt");
   EXPECT_THAT(listed, ::testing::UnorderedElementsAreArray(names));
@@ -110,7 +110,8 @@ TEST(ListFiles, SortOrderIgnoresCaseAndIsDeterministic) {
   TempFolder dir;
   for (const char* name : {"b", "a", "A", "C", "я", "Ё", "ё", "Е", "ж", "_x", "10", "9"}) dir.createFile(name);
   // Equal ignoring case: byte order ("A" before "a", "Ё" before "ё").
-  EXPECT_THAT(listFiles(dir.path(), "*"), ElementsAre("10", "9", "_x", "A", "a", "b", "C", "Е", "Ё", "ё", "ж", "я"));
+  EXPECT_THAT(listFiles(dir.path(), "*"),
+              ElementsAre("10", "9", "_x", "A", "a", "b", "C", "Е", "Ё", "ё", "ж", "я"));
 }
 
 TEST(ListFiles, FolderThatCannotBeOpenedThrowsIoError) {
@@ -210,8 +211,8 @@ TEST(ListingWatch, IsToldOnceWhenTheNamesFoundReachItsCount) {
   const Case cases[] = {
       {101, "*.txt", 101, 101, 1},     {100, "*.txt", 100, 101, 0},
       {51, "*.txt;*.t*", 102, 101, 1}, {50, "*.txt;*.t*", 100, 101, 0},  // a name found twice counts twice
-      {150, "*.txt", 150, 101, 1},     {150, "*.md", 0, 101, 0},         {150, "*.txt", 150, 0, 0},
-      {100, "*", 100, 101, 0},  // folders and hidden files do not count
+      {150, "*.txt", 150, 101, 1},     {150, "*.md", 0, 101, 0},
+      {150, "*.txt", 150, 0, 0},       {100, "*", 100, 101, 0},  // folders and hidden files do not count
   };
   for (const Case& c : cases) {
     TempFolder dir;
@@ -263,5 +264,5 @@ TEST(FileQueries, ExistenceFollowsLinks) {
   EXPECT_FALSE(directoryExists(""));
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

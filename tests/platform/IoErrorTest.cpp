@@ -28,5 +28,5 @@ TEST(IoErrorText, TheExceptionCarriesNumberAndText) {
   }
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

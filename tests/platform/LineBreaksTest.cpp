@@ -34,5 +34,5 @@ TEST(LineBreaks, FirstCrLfOrNulIsFound) {
   }
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

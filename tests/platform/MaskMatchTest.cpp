@@ -18,7 +18,8 @@ class MaskMatch : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(MaskMatch, MatchesAsExpected) {
   const MatchCase& c = GetParam();
-  EXPECT_EQ(matchesPattern(c.pattern, c.name), c.matches) << "pattern '" << c.pattern << "', name '" << c.name << "'";
+  EXPECT_EQ(matchesPattern(c.pattern, c.name), c.matches)
+      << "pattern '" << c.pattern << "', name '" << c.name << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -28,12 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"*.*", "a.txt", true}, MatchCase{"*.*", "Makefile", true}, MatchCase{"*.*", "b.tar.gz", true},
         MatchCase{"*.*", "trailing.", true},
         // '*' any run, also empty; '?' exactly one character.
-        MatchCase{"*.txt", "a.txt", true}, MatchCase{"*.txt", ".txt", true}, MatchCase{"*.txt", "a.txt.bak", false},
-        MatchCase{"*.txt", "atxt", false}, MatchCase{"a*b*c", "abc", true}, MatchCase{"a*b*c", "aXbYbZc", true},
-        MatchCase{"a*b*c", "aXbYcZ", false}, MatchCase{"?.txt", "a.txt", true}, MatchCase{"?.txt", ".txt", false},
-        MatchCase{"?.txt", "ab.txt", false}, MatchCase{"a??", "abc", true}, MatchCase{"a??", "ab", false},
-        MatchCase{"*", "", true}, MatchCase{"**", "x", true}, MatchCase{"*.t*", "b.tar.gz", true},
-        MatchCase{"*.t*", "a.md", false},
+        MatchCase{"*.txt", "a.txt", true}, MatchCase{"*.txt", ".txt", true},
+        MatchCase{"*.txt", "a.txt.bak", false}, MatchCase{"*.txt", "atxt", false},
+        MatchCase{"a*b*c", "abc", true}, MatchCase{"a*b*c", "aXbYbZc", true}, MatchCase{"a*b*c", "aXbYcZ", false},
+        MatchCase{"?.txt", "a.txt", true}, MatchCase{"?.txt", ".txt", false}, MatchCase{"?.txt", "ab.txt", false},
+        MatchCase{"a??", "abc", true}, MatchCase{"a??", "ab", false}, MatchCase{"*", "", true},
+        MatchCase{"**", "x", true}, MatchCase{"*.t*", "b.tar.gz", true}, MatchCase{"*.t*", "a.md", false},
         // Nothing else is special: brackets, backslash-free escapes, plus signs.
         MatchCase{"[ab].txt", "a.txt", false}, MatchCase{"[ab].txt", "[ab].txt", true},
         MatchCase{"a+b", "a+b", true}, MatchCase{"a.c", "abc", false},
@@ -57,20 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
 // themselves; '?' takes one of them.
 INSTANTIATE_TEST_SUITE_P(
     InvalidUtf8, MaskMatch,
-    ::testing::Values(MatchCase{"*", std::string("\xff\xfe.txt"), true},
-                      MatchCase{"??.txt", std::string("\xff\xfe.txt"), true},
-                      MatchCase{"?.txt", std::string("\xff\xfe.txt"), false},
-                      MatchCase{"\xff*", std::string("\xff\xfe.txt"), true},
-                      MatchCase{"\xfe*", std::string("\xff\xfe.txt"), false},
-                      // A truncated Cyrillic letter is one stray byte, not a letter: no case folding.
-                      MatchCase{"?.txt", std::string("\xd0.txt"), true},
-                      MatchCase{"\xd0.txt", std::string("\xd0.TXT"), true},
-                      // A stray byte never equals the character it would be in another code page.
-                      MatchCase{"\xc0.txt", std::string("\xd0\x90.txt"), false},
-                      MatchCase{"А.txt", std::string("\xc0.txt"), false},
-                      // Overlong encodings are not letters either.
-                      MatchCase{"/", std::string("\xc0\xaf"), false},
-                      MatchCase{"??", std::string("\xc0\xaf"), true}));
+    ::testing::Values(
+        MatchCase{"*", std::string("\xff\xfe.txt"), true}, MatchCase{"??.txt", std::string("\xff\xfe.txt"), true},
+        MatchCase{"?.txt", std::string("\xff\xfe.txt"), false},
+        MatchCase{"\xff*", std::string("\xff\xfe.txt"), true},
+        MatchCase{"\xfe*", std::string("\xff\xfe.txt"), false},
+        // A truncated Cyrillic letter is one stray byte, not a letter: no case folding.
+        MatchCase{"?.txt", std::string("\xd0.txt"), true}, MatchCase{"\xd0.txt", std::string("\xd0.TXT"), true},
+        // A stray byte never equals the character it would be in another code page.
+        MatchCase{"\xc0.txt", std::string("\xd0\x90.txt"), false},
+        MatchCase{"А.txt", std::string("\xc0.txt"), false},
+        // Overlong encodings are not letters either.
+        MatchCase{"/", std::string("\xc0\xaf"), false}, MatchCase{"??", std::string("\xc0\xaf"), true}));
 
 // An exponential backtracking matcher would not finish these in a lifetime;
 // the bounded one does them in a blink.
@@ -99,5 +98,5 @@ TEST(NameFolding, FullUnicodeFoldingIsAvailable) {
   EXPECT_EQ(foldedName("ΣΑΣ"), foldedName("σας"));  // final sigma folds with the capital
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -58,5 +58,5 @@ TEST(Paths, JoinedWithOneSlashBetweenFolderAndName) {
   }
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

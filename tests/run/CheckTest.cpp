@@ -44,19 +44,43 @@ TEST(Check, AsksInOrderAndStopsAtTheFirstRefusal) {
       {"blanks are a find text", {"a.txt"}, " ", "", "*.txt", false, {}, {}, true},
       {"a line break alone is a find text", {"a.txt"}, "", "\r\n", "*.txt", true, {}, {}, true},
       {"two system names and *.*, all Yes",
-       {"a.txt", "desk.cpl", "win.ini"}, "x", "", "*.*", false,
-       {Answer::Yes, Answer::Yes, Answer::Yes}, {kSystem, kSystem, kMask}, true},
+       {"a.txt", "desk.cpl", "win.ini"},
+       "x",
+       "",
+       "*.*",
+       false,
+       {Answer::Yes, Answer::Yes, Answer::Yes},
+       {kSystem, kSystem, kMask},
+       true},
       {"three system names, first No stops at once",
-       {"boot.ini", "desk.cpl", "win.ini"}, "x", "", "*.*", false,
-       {Answer::No}, {kSystem}, false},
+       {"boot.ini", "desk.cpl", "win.ini"},
+       "x",
+       "",
+       "*.*",
+       false,
+       {Answer::No},
+       {kSystem},
+       false},
       {"second system question No skips the mask question",
-       {"boot.ini", "desk.cpl"}, "x", "", "*.*", false,
-       {Answer::Yes, Answer::No}, {kSystem, kSystem}, false},
-      {"upper-case WIN.INI counts", {"WIN.INI"}, "x", "", "*.txt", false,
-       {Answer::Yes}, {kSystem}, true},
+       {"boot.ini", "desk.cpl"},
+       "x",
+       "",
+       "*.*",
+       false,
+       {Answer::Yes, Answer::No},
+       {kSystem, kSystem},
+       false},
+      {"upper-case WIN.INI counts", {"WIN.INI"}, "x", "", "*.txt", false, {Answer::Yes}, {kSystem}, true},
       {"Boot.Ini counts", {"Boot.Ini"}, "x", "", "*.txt", false, {Answer::No}, {kSystem}, false},
       {"a name that only contains a system name does not count",
-       {"win.ini.bak", "mywin.ini", "desk.cpl~"}, "x", "", "*.txt", false, {}, {}, true},
+       {"win.ini.bak", "mywin.ini", "desk.cpl~"},
+       "x",
+       "",
+       "*.txt",
+       false,
+       {},
+       {},
+       true},
       {"mask *.* answered No", {"a.txt"}, "x", "", "*.*", false, {Answer::No}, {kMask}, false},
       {"mask *.* answered Yes", {"a.txt"}, "x", "", "*.*", false, {Answer::Yes}, {kMask}, true},
       {"mask *.txt", {"a.txt"}, "x", "", "*.txt", false, {}, {}, true},
@@ -79,9 +103,8 @@ TEST(Check, AsksInOrderAndStopsAtTheFirstRefusal) {
     EXPECT_EQ(host.prompts, c.expectedPrompts);
     EXPECT_TRUE(host.answers.empty()) << "scripted answers left unasked";
     // Check only asks: no selection, no refresh, no controls touched.
-    for (const std::string& event : host.log)
-      EXPECT_TRUE(event == "information" || event == "question") << event;
+    for (const std::string& event : host.log) EXPECT_TRUE(event == "information" || event == "question") << event;
   }
 }
 
-} // namespace
+}  // namespace

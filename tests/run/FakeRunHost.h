@@ -31,8 +31,8 @@ public:
   std::string mask = "*.txt";
   bool caseOn = false;
   bool multiOn = false;
-  std::deque<run::Answer> answers;      // consumed by askQuestion, in order
-  bool refreshFails = false;            // refreshFileList throws "File not found"
+  std::deque<run::Answer> answers;              // consumed by askQuestion, in order
+  bool refreshFails = false;                    // refreshFileList throws "File not found"
   std::function<void(FakeRunHost&)> onRepaint;  // runs inside repaintNow
 
   // --- What the test inspects ------------------------------------------
@@ -46,9 +46,7 @@ public:
   bool controlsEnabled = true;
   bool busy = false;
 
-  int count(std::string_view event) const {
-    return static_cast<int>(std::count(log.begin(), log.end(), event));
-  }
+  int count(std::string_view event) const { return static_cast<int>(std::count(log.begin(), log.end(), event)); }
 
   // --- RunHost -----------------------------------------------------------
   int fileCount() const override { return static_cast<int>(names.size()); }
@@ -63,24 +61,20 @@ public:
     selected = names.empty() ? -1 : 0;
   }
   std::string selectedFullPath() const override {
-    if (selected < 0 || selected >= fileCount())
-      return {};
+    if (selected < 0 || selected >= fileCount()) return {};
     return (folder_ / names[static_cast<size_t>(selected)]).string();
   }
   int findName(std::string_view name) const override {
     for (size_t i = 0; i < names.size(); ++i)
-      if (equalIgnoringCase(names[i], name))
-        return static_cast<int>(i);
+      if (equalIgnoringCase(names[i], name)) return static_cast<int>(i);
     return -1;
   }
   void refreshFileList() override {
     log.push_back("refresh");
-    if (refreshFails)
-      throw platform::IoError(ENOENT);
+    if (refreshFails) throw platform::IoError(ENOENT);
     names.clear();
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
-      if (entry.is_regular_file())
-        names.push_back(entry.path().filename().string());
+      if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     selected = -1;
   }
@@ -119,19 +113,17 @@ public:
   }
   void repaintNow() override {
     log.push_back("repaint");
-    if (onRepaint)
-      onRepaint(*this);
+    if (onRepaint) onRepaint(*this);
   }
 
 private:
   static bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-             return std::tolower(x) == std::tolower(y);
-           });
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
   }
 
   std::filesystem::path folder_;
 };
 
-} // namespace runtest
+}  // namespace runtest

@@ -70,9 +70,8 @@ TEST_F(RunCommands, AllFilesWalksTheListAndLeavesNothingSelected) {
   EXPECT_EQ(read("b.txt"), "bar\r\nbar\r\n");
   EXPECT_EQ(read("c.txt"), "nothing here\n");
   EXPECT_EQ(fs::last_write_time(path("c.txt")), stampC);
-  EXPECT_EQ(h.log, (Log{"controls off", "busy on", "select first",
-                        "select 1", "repaint", "select 2", "repaint", "select 3", "repaint",
-                        "controls on", "busy off", "refresh"}));
+  EXPECT_EQ(h.log, (Log{"controls off", "busy on", "select first", "select 1", "repaint", "select 2", "repaint",
+                        "select 3", "repaint", "controls on", "busy off", "refresh"}));
   EXPECT_TRUE(h.controlsEnabled);
   EXPECT_FALSE(h.busy);
   EXPECT_EQ(h.selectedIndex(), -1);
@@ -97,8 +96,8 @@ TEST_F(RunCommands, AllFilesStopsAtAReadOnlyFileThenRestoresTheWindowAndRethrows
   EXPECT_EQ(read("a.txt"), "bar\r\n");
   EXPECT_EQ(read("b.txt"), "foo\r\n");
   EXPECT_EQ(read("c.txt"), "foo\r\n");
-  EXPECT_EQ(h.log, (Log{"controls off", "busy on", "select first", "select 1", "repaint",
-                        "controls on", "busy off", "refresh"}));
+  EXPECT_EQ(h.log, (Log{"controls off", "busy on", "select first", "select 1", "repaint", "controls on",
+                        "busy off", "refresh"}));
   EXPECT_TRUE(h.controlsEnabled);
   EXPECT_FALSE(h.busy);
   EXPECT_EQ(h.names, (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt"}));
@@ -275,8 +274,8 @@ TEST_F(RunCommands, JobTakesTheTextsOfTheCurrentModeAndTheCaseOption) {
       {"multi-line mode uses the memo texts", true, true, "x", "Q", "a\r\nb", "Z", "xa\nbc\n", "xZc\r\n"},
       {"case ignored when the option is off", false, false, "B", "X", "", "", "abc\n", "aXc\r\n"},
       {"case respected when the option is on", false, true, "B", "X", "", "", "abc\n", "abc\n"},
-      {"empty one-line find with a hidden memo text changes nothing",
-       false, false, "", "X", "abc", "Y", "abc\n", "abc\n"},
+      {"empty one-line find with a hidden memo text changes nothing", false, false, "", "X", "abc", "Y", "abc\n",
+       "abc\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -297,4 +296,4 @@ TEST_F(RunCommands, JobTakesTheTextsOfTheCurrentModeAndTheCaseOption) {
   }
 }
 
-} // namespace
+}  // namespace

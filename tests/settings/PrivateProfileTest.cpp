@@ -13,7 +13,7 @@
 namespace platform {
 // Readable entries in test failures.
 inline void PrintTo(const ProfileEntry& e, std::ostream* os) { *os << '{' << e.key << '=' << e.value << '}'; }
-} // namespace platform
+}  // namespace platform
 
 namespace {
 
@@ -32,7 +32,12 @@ std::optional<std::string> lookup(std::string_view contents, std::string_view se
 using namespace std::string_literals;
 
 TEST(ProfileReading, FollowsTheLookupRules) {
-  struct Case { std::string contents; const char* section; const char* key; std::optional<std::string> value; };
+  struct Case {
+    std::string contents;
+    const char* section;
+    const char* key;
+    std::optional<std::string> value;
+  };
   const Case cases[] = {
       {"[Option]\r\nMask=*.txt\r\n", "Option", "Mask", "*.txt"},
       {"[OPTION]\r\nMASK=a\r\n", "option", "mask", "a"},
@@ -46,9 +51,9 @@ TEST(ProfileReading, FollowsTheLookupRules) {
       {"[A]\nk=1\n[a]\nk=3\n", "A", "k", "1"},
       {"[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n", "Option", "Mask", "*.a"},
       {"[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n", "Option", "Case", std::nullopt},
-      {"[A]\n[A]\nk=1\n", "A", "k", std::nullopt},               // an empty first copy hides the rest
+      {"[A]\n[A]\nk=1\n", "A", "k", std::nullopt},  // an empty first copy hides the rest
       {"[B]\nk=1\n[A]\n[ b ]\nk=2\n", "B", "k", "1"},
-      {"; [A]\n[A]\nk=1\n", "A", "k", "1"},                      // a comment is no first copy
+      {"; [A]\n[A]\nk=1\n", "A", "k", "1"},  // a comment is no first copy
       {"[A]\n;k=1\n", "A", "k", std::nullopt},
       {"[A]\n   ;k=1\nk=2\n", "A", "k", "2"},
       {"[A]\nk=x ;not a comment\n", "A", "k", "x ;not a comment"},
@@ -62,12 +67,12 @@ TEST(ProfileReading, FollowsTheLookupRules) {
       {"[A]\nk='\n", "A", "k", "'"},
       {"[A]\nk=\n", "A", "k", ""},
       {"[A]\nk=   \n", "A", "k", ""},
-      {"[A]\nk\n", "A", "k", std::nullopt},                     // no '=': no value
-      {"k=1\n[A]\n", "A", "k", std::nullopt},                   // above every section
+      {"[A]\nk\n", "A", "k", std::nullopt},    // no '=': no value
+      {"k=1\n[A]\n", "A", "k", std::nullopt},  // above every section
       {"[B]\nk=1\n", "A", "k", std::nullopt},
       {"[A]\nk=b=c\n", "A", "k", "b=c"},
-      {"[A]\rj=1\rk=2\r", "A", "k", "2"},                       // lone CR ends a line
-      {"[A]\nk=2", "A", "k", "2"},                              // no final line break
+      {"[A]\rj=1\rk=2\r", "A", "k", "2"},  // lone CR ends a line
+      {"[A]\nk=2", "A", "k", "2"},         // no final line break
       {"[A]\r\n\r\nk=2\r\n", "A", "k", "2"},
       {"[A] trailing\nk=2\n", "A", "k", "2"},
       // A '[' line without ']' is an ordinary line of the section above it.
@@ -78,11 +83,11 @@ TEST(ProfileReading, FollowsTheLookupRules) {
       {"[A]\n  [ B = 1 \n", "A", "[ B", "1"},
       {"[A]\n[\nk=2\n", "A", "k", "2"},
       {"[A]\n]B[\nk=2\n", "A", "k", "2"},
-      {"[A]\n[B]=1\nk=2\n", "A", "k", std::nullopt},             // has a ']': a header
+      {"[A]\n[B]=1\nk=2\n", "A", "k", std::nullopt},  // has a ']': a header
       {"[A]\n[B]=1\nk=2\n", "B", "k", "2"},
       {"[A]\nk=ab\0cd\n"s, "A", "k", "ab"},
       {"\0\0\n[A]\n\0=1\nk=2\n"s, "A", "k", "2"},
-      {"[\xCE\xEF]\nk=1\n", "\xEE\xEF", "k", std::nullopt},     // only ASCII letters fold
+      {"[\xCE\xEF]\nk=1\n", "\xEE\xEF", "k", std::nullopt},  // only ASCII letters fold
       {"[A]\nk=\xFF\xFF\n", "A", "k", "\xFF\xFF"},
       // Blanks: space, tab, VT, FF and 0x1A.
       {"[A]\nk=\v\f\x1A v \t\x1A\n", "A", "k", "v"},
@@ -91,7 +96,7 @@ TEST(ProfileReading, FollowsTheLookupRules) {
       {"[A]\n\x1A[B]\nk=1\n", "B", "k", "1"},
       {"[A]\n\v;k=1\n", "A", "k", std::nullopt},
       {"[A]\n\f\x1A\v\nk=1\n", "A", "k", "1"},
-      {"[A]\nk=\x1Cv\x1F\xA0\n", "A", "k", "\x1Cv\x1F\xA0"},     // other control bytes and NBSP stay
+      {"[A]\nk=\x1Cv\x1F\xA0\n", "A", "k", "\x1Cv\x1F\xA0"},  // other control bytes and NBSP stay
       {"[A]\n\x1Bk=1\n", "A", "k", std::nullopt},
       {"", "A", "k", std::nullopt},
   };
@@ -106,8 +111,7 @@ TEST(ProfileReading, CutsLongValuesTo2047Bytes) {
 }
 
 TEST(ProfileReading, SectionEntriesKeepFileOrderAndSkipLinesWithoutValue) {
-  const std::string contents =
-      "[L]\nCount=2\n; c\nItem1 = \"b\" \nbare\n[Item3=c\n\x1A[M]\nx=1\n[l]\nItem0=a\n";
+  const std::string contents = "[L]\nCount=2\n; c\nItem1 = \"b\" \nbare\n[Item3=c\n\x1A[M]\nx=1\n[l]\nItem0=a\n";
   // The first [L] only; its '[' line without ']' is an entry like any other.
   EXPECT_EQ(platform::profile::sectionEntries(contents, "L"),
             (std::vector<ProfileEntry>{{"Count", "2"}, {"Item1", "b"}, {"[Item3", "c"}}));
@@ -129,7 +133,13 @@ TEST(ProfileReading, CopesWithHugeAndDamagedContents) {
 }
 
 TEST(ProfileWriting, ChangesOnlyTheLinesConcerned) {
-  struct Case { std::string before; const char* section; const char* key; std::string value; std::string after; };
+  struct Case {
+    std::string before;
+    const char* section;
+    const char* key;
+    std::string value;
+    std::string after;
+  };
   const Case cases[] = {
       {"", "A", "k", "v", "[A]\r\nk=v\r\n"},
       {"[A]\r\nk=1\r\n", "A", "k", "2", "[A]\r\nk=2\r\n"},
@@ -177,9 +187,26 @@ TEST(ProfileWriting, ChangesOnlyTheLinesConcerned) {
 
 TEST(ProfileWriting, RefusesNamesThatCannotBeStored) {
   const std::pair<const char*, std::string> names[] = {
-      {"A", ""}, {"A", "a=b"}, {"A", "a\nb"}, {"A", "a\rb"}, {"A", " k"}, {"A", "k "}, {"A", ";k"},
-      {"A", "[k"}, {"A", "a\0b"s}, {"", "k"}, {"a]b", "k"}, {"a\r\nb", "k"}, {" A", "k"},
-      {"A", "\vk"}, {"A", "k\f"}, {"A", "k\x1A"}, {"\x1A" "A", "k"}, {"A\t", "k"},
+      {"A", ""},
+      {"A", "a=b"},
+      {"A", "a\nb"},
+      {"A", "a\rb"},
+      {"A", " k"},
+      {"A", "k "},
+      {"A", ";k"},
+      {"A", "[k"},
+      {"A", "a\0b"s},
+      {"", "k"},
+      {"a]b", "k"},
+      {"a\r\nb", "k"},
+      {" A", "k"},
+      {"A", "\vk"},
+      {"A", "k\f"},
+      {"A", "k\x1A"},
+      {"\x1A"
+       "A",
+       "k"},
+      {"A\t", "k"},
   };
   for (const auto& [section, key] : names) {
     std::string contents = "[A]\nk=1\n";
@@ -189,14 +216,17 @@ TEST(ProfileWriting, RefusesNamesThatCannotBeStored) {
 }
 
 TEST(ProfileWriting, RemovingASectionDropsEveryHeaderAndEntryOfIt) {
-  struct Case { std::string before; std::string after; };
+  struct Case {
+    std::string before;
+    std::string after;
+  };
   const Case cases[] = {
       {"[A]\r\nk=1\r\n[B]\r\nk=2\r\n", "[B]\r\nk=2\r\n"},
       {"[A]\n; keep\nk=1\nbare\n\n[B]\n", "; keep\n\n[B]\n"},
       {"[a]\nk=1\n[B]\nj=2\n[A]\nk=3", "[B]\nj=2\n"},
       {"top=1\n[B]\nj=2\n", "top=1\n[B]\nj=2\n"},
       {"[B]\rj=2\r[A]\rk=1", "[B]\rj=2\r"},
-      {"[A]\nk=1\n[B\nj=2\n[C]\n", "[C]\n"},              // '[B' is a line of A
+      {"[A]\nk=1\n[B\nj=2\n[C]\n", "[C]\n"},  // '[B' is a line of A
       {"\v[ a \x1A]\nk=1\n\f\n[B]\n", "\f\n[B]\n"},
       {"", ""},
   };
@@ -210,9 +240,9 @@ TEST(ProfileWriting, RemovingASectionDropsEveryHeaderAndEntryOfIt) {
 TEST(ProfileWriting, ReplacingASectionEqualsDeletingItAndWritingEachKey) {
   const std::vector<ProfileEntry> entries = {{"Count", "2"}, {"Item0", "x"}, {"Item1", " y "}};
   const std::string befores[] = {
-      "", "[L]\r\nCount=3\r\nItem0=a\r\nItem1=b\r\nItem2=c\r\n[O]\r\nk=1\r\n",
-      "[O]\nk=1", "[l]\nItem5=old\n; note\n[O]\r\n[L]\nCount=9\n", "[O]\rk=1\r",
-      "[O]\n[L]\n[O\n[\vL ]\nItem0=stale\nItem2=stale\n",
+      "",           "[L]\r\nCount=3\r\nItem0=a\r\nItem1=b\r\nItem2=c\r\n[O]\r\nk=1\r\n",
+      "[O]\nk=1",   "[l]\nItem5=old\n; note\n[O]\r\n[L]\nCount=9\n",
+      "[O]\rk=1\r", "[O]\n[L]\n[O\n[\vL ]\nItem0=stale\nItem2=stale\n",
   };
   for (const std::string& before : befores) {
     std::string oneStep = before;
@@ -343,4 +373,4 @@ TEST_F(ProfileFile, SectionOperationsWorkOnTheFile) {
   EXPECT_EQ(ini.readSection("Option"), (std::vector<ProfileEntry>{{"k", "1"}}));
 }
 
-} // namespace
+}  // namespace

@@ -46,11 +46,12 @@ TEST_F(SettingsFileTest, WithoutAFileTheDefaultsApply) {
 TEST_F(SettingsFileTest, LoadsEveryValue) {
   const std::string dir = folder.at("texts");
   std::filesystem::create_directory(dir);
-  writeFile(path, "[Option]\r\nDir=" + dir +
-                      "\r\nMask=*.txt;*.htm\r\nCase=1\r\nMulti=1\r\nFinSinText=\xEA\xEE\xF2\r\nRepSinText= abc \r\n"
-                      "PosSize=(10, 20, 630, 340}\r\n"
-                      "[FinMulText]\r\nCount=3\r\nItem0=\xEA\xEE\r\nItem2=two\r\n"
-                      "[RepMulText]\r\nCount=1\r\nItem0=\xFF\xFF\r\n");
+  writeFile(path,
+            "[Option]\r\nDir=" + dir +
+                "\r\nMask=*.txt;*.htm\r\nCase=1\r\nMulti=1\r\nFinSinText=\xEA\xEE\xF2\r\nRepSinText= abc \r\n"
+                "PosSize=(10, 20, 630, 340}\r\n"
+                "[FinMulText]\r\nCount=3\r\nItem0=\xEA\xEE\r\nItem2=two\r\n"
+                "[RepMulText]\r\nCount=1\r\nItem0=\xFF\xFF\r\n");
   const Settings loaded = file.load();
   EXPECT_EQ(loaded.folder, dir);
   EXPECT_EQ(loaded.maskText, "*.txt;*.htm");  // longer than 8 characters, kept whole
@@ -73,13 +74,25 @@ TEST_F(SettingsFileTest, WhatTheRulesLeaveAloneHasNoValue) {
   };
   const Case cases[] = {
       {"a folder that is gone, a list without Count",
-       "[Option]\r\nDir=" + folder.at("gone") + "\r\n[RepMulText]\r\nItem0=no count\r\n", {}, {}, {}},
+       "[Option]\r\nDir=" + folder.at("gone") + "\r\n[RepMulText]\r\nItem0=no count\r\n",
+       {},
+       {},
+       {}},
       {"a Dir through a file is never a folder",
-       "[Option]\r\nDir=" + folder.at("plain/sub") + "\r\n", {}, {}, {}},
+       "[Option]\r\nDir=" + folder.at("plain/sub") + "\r\n",
+       {},
+       {},
+       {}},
       {"an empty Dir, a negative Count",
-       "[Option]\r\nDir=\r\n[FinMulText]\r\nCount=-1\r\nItem0=x\r\n", {}, {}, {}},
+       "[Option]\r\nDir=\r\n[FinMulText]\r\nCount=-1\r\nItem0=x\r\n",
+       {},
+       {},
+       {}},
       {"an unreadable Count is missing too, Count 0 is an empty memo",
-       "[FinMulText]\r\nCount=two\r\nItem0=x\r\n[RepMulText]\r\nCount=0\r\n", {}, {}, ""},
+       "[FinMulText]\r\nCount=two\r\nItem0=x\r\n[RepMulText]\r\nCount=0\r\n",
+       {},
+       {},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,11 +137,12 @@ TEST_F(SettingsFileTest, SavesEveryValueInTheFileFormat) {
                      .memoFindText = "a\r\nb",
                      .memoReplaceText = "",
                      .bounds = Rect{-8, 10, 900, 700}});
-  EXPECT_EQ(readFile(path),
-            "[Option]\r\nDir=/data/\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82\r\nMask=*.txt\r\nCase=1\r\nMulti=0\r\n"
-            "FinSinText= abc \r\nRepSinText=\xC0\xC1\r\nPosSize=[-8,10,900,700]\r\n"
-            "[FinMulText]\r\nCount=2\r\nItem0=a\r\nItem1=b\r\n"
-            "[RepMulText]\r\nCount=0\r\n");
+  EXPECT_EQ(
+      readFile(path),
+      "[Option]\r\nDir=/data/\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82\r\nMask=*.txt\r\nCase=1\r\nMulti=0\r\n"
+      "FinSinText= abc \r\nRepSinText=\xC0\xC1\r\nPosSize=[-8,10,900,700]\r\n"
+      "[FinMulText]\r\nCount=2\r\nItem0=a\r\nItem1=b\r\n"
+      "[RepMulText]\r\nCount=0\r\n");
 }
 
 TEST_F(SettingsFileTest, SavedValuesLoadBackWithTheReadingRules) {
@@ -153,8 +167,9 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackWithTheReadingRules) {
 }
 
 TEST_F(SettingsFileTest, SavingAgainReplacesTheListsAndKeepsOtherLines) {
-  writeFile(path, "; my notes\r\n[Option]\r\nMask=*.c\r\nExtra=kept\r\n"
-                  "[FinMulText]\r\nCount=4\r\nItem0=1\r\nItem1=2\r\nItem2=3\r\nItem3=4\r\n[Other]\r\nx=y\r\n");
+  writeFile(path,
+            "; my notes\r\n[Option]\r\nMask=*.c\r\nExtra=kept\r\n"
+            "[FinMulText]\r\nCount=4\r\nItem0=1\r\nItem1=2\r\nItem2=3\r\nItem3=4\r\n[Other]\r\nx=y\r\n");
   file.save(Settings{.folder = "/start", .memoFindText = "only\r\n", .memoReplaceText = ""});
   const std::string after = readFile(path);
   EXPECT_EQ(after.substr(0, 12), "; my notes\r\n");
@@ -200,9 +215,15 @@ TEST_F(SettingsFileTest, AnUnwritableFileOrFolderStopsTheSaveAndWritesNothing) {
       {"a read-only folder with the file in it", "[Option]\r\nMask=*.old\r\nRepSinText=old\r\n", "folder"},
       {"a read-only folder without the file", std::nullopt, "folder"},
   };
-  const Settings changed{.folder = "/new", .maskText = "*.pas", .caseChecked = true, .multilineChecked = true,
-                         .editFindText = "f", .editReplaceText = "r", .memoFindText = "x",
-                         .memoReplaceText = "y", .bounds = Rect{1, 2, 3, 4}};
+  const Settings changed{.folder = "/new",
+                         .maskText = "*.pas",
+                         .caseChecked = true,
+                         .multilineChecked = true,
+                         .editFindText = "f",
+                         .editReplaceText = "r",
+                         .memoFindText = "x",
+                         .memoReplaceText = "y",
+                         .bounds = Rect{1, 2, 3, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ::unlink(path.c_str());
@@ -239,4 +260,4 @@ TEST(SettingsFilePath, LiesNextToTheExecutable) {
   EXPECT_EQ(settings::settingsFilePath("parloven"), "Parloven.ini");
 }
 
-} // namespace
+}  // namespace

@@ -20,8 +20,8 @@
 namespace {
 
 using settings::chooseSettingsLocation;
-using settings::SettingsEnvironment;
 using settings::Settings;
+using settings::SettingsEnvironment;
 using settings::SettingsFile;
 using settings::SettingsLocation;
 using settings::SettingsPlace;
@@ -54,34 +54,42 @@ TEST(SettingsLocation, ChosenFromTheExecutablesFolderAndTheUsersConfigurationFol
   using P = SettingsPlace;
   const std::string cfg = "/home/ann/.config/Parloven/Parloven.ini";
   const Case cases[] = {
-      {"build tree, writable", environment("/work/build/app/parloven", "/usr/local/bin", std::nullopt, "/home/ann"),
+      {"build tree, writable",
+       environment("/work/build/app/parloven", "/usr/local/bin", std::nullopt, "/home/ann"),
        "/work/build/app/Parloven.ini", P::NextToExecutable},
-      {"portable copy, writable, XDG set", environment("/home/ann/tools/parloven", "/usr/bin", "/x/cfg", "/home/ann"),
-       "/home/ann/tools/Parloven.ini", P::NextToExecutable},
-      {"in the install bin folder, though writable", environment("/usr/bin/parloven", "/usr/bin", std::nullopt, "/home/ann"),
-       cfg, P::InstalledBinFolder},
-      {"bin folder given with a trailing slash", environment("/usr/local/bin/parloven", "/usr/local/bin/", std::nullopt, "/home/ann"),
-       cfg, P::InstalledBinFolder},
-      {"bin folder with doubled slashes and dots", environment("/opt/p//bin/./parloven", "/opt/p/bin", std::nullopt, "/home/ann"),
-       cfg, P::InstalledBinFolder},
-      {"a folder below the bin folder is not it", environment("/usr/bin/sub/parloven", "/usr/bin", std::nullopt, "/home/ann"),
-       "/usr/bin/sub/Parloven.ini", P::NextToExecutable},
-      {"read-only folder elsewhere", environment("/opt/parloven/parloven", "/usr/local/bin", std::nullopt, "/home/ann", {"/opt/parloven"}),
-       cfg, P::ReadOnlyFolder},
+      {"portable copy, writable, XDG set",
+       environment("/home/ann/tools/parloven", "/usr/bin", "/x/cfg", "/home/ann"), "/home/ann/tools/Parloven.ini",
+       P::NextToExecutable},
+      {"in the install bin folder, though writable",
+       environment("/usr/bin/parloven", "/usr/bin", std::nullopt, "/home/ann"), cfg, P::InstalledBinFolder},
+      {"bin folder given with a trailing slash",
+       environment("/usr/local/bin/parloven", "/usr/local/bin/", std::nullopt, "/home/ann"), cfg,
+       P::InstalledBinFolder},
+      {"bin folder with doubled slashes and dots",
+       environment("/opt/p//bin/./parloven", "/opt/p/bin", std::nullopt, "/home/ann"), cfg,
+       P::InstalledBinFolder},
+      {"a folder below the bin folder is not it",
+       environment("/usr/bin/sub/parloven", "/usr/bin", std::nullopt, "/home/ann"), "/usr/bin/sub/Parloven.ini",
+       P::NextToExecutable},
+      {"read-only folder elsewhere",
+       environment("/opt/parloven/parloven", "/usr/local/bin", std::nullopt, "/home/ann", {"/opt/parloven"}), cfg,
+       P::ReadOnlyFolder},
       {"XDG_CONFIG_HOME absolute", environment("/usr/bin/parloven", "/usr/bin", "/srv/ann-cfg/", "/home/ann"),
        "/srv/ann-cfg/Parloven/Parloven.ini", P::InstalledBinFolder},
       {"XDG_CONFIG_HOME relative is ignored", environment("/usr/bin/parloven", "/usr/bin", "cfg", "/home/ann"),
        cfg, P::InstalledBinFolder},
-      {"XDG_CONFIG_HOME empty is ignored", environment("/usr/bin/parloven", "/usr/bin", "", "/home/ann/"),
-       cfg, P::InstalledBinFolder},
+      {"XDG_CONFIG_HOME empty is ignored", environment("/usr/bin/parloven", "/usr/bin", "", "/home/ann/"), cfg,
+       P::InstalledBinFolder},
       {"home is the root folder", environment("/usr/bin/parloven", "/usr/bin", std::nullopt, "/"),
        "/.config/Parloven/Parloven.ini", P::InstalledBinFolder},
       {"no bin folder compiled in, writable", environment("/usr/bin/parloven", "", std::nullopt, "/home/ann"),
        "/usr/bin/Parloven.ini", P::NextToExecutable},
-      {"installed, no home at all: next to the executable", environment("/usr/bin/parloven", "/usr/bin", std::nullopt, std::nullopt),
-       "/usr/bin/Parloven.ini", P::NextToExecutable},
-      {"installed, relative home: next to the executable", environment("/usr/bin/parloven", "/usr/bin", std::nullopt, "ann"),
-       "/usr/bin/Parloven.ini", P::NextToExecutable},
+      {"installed, no home at all: next to the executable",
+       environment("/usr/bin/parloven", "/usr/bin", std::nullopt, std::nullopt), "/usr/bin/Parloven.ini",
+       P::NextToExecutable},
+      {"installed, relative home: next to the executable",
+       environment("/usr/bin/parloven", "/usr/bin", std::nullopt, "ann"), "/usr/bin/Parloven.ini",
+       P::NextToExecutable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,7 +209,7 @@ TEST(SettingsLocation, APlainPathIsUsedAsItIsAndItsMissingFolderIsNotMade) {
   EXPECT_FALSE(std::filesystem::exists(temp.at("gone")));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -210,10 +218,16 @@ class ScopedVariable {
 public:
   ScopedVariable(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~ScopedVariable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1); else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
 private:
@@ -246,4 +260,4 @@ TEST(SettingsLocation, TheProcessEnvironmentGivesXdgConfigHomeHomeAndTheBinFolde
   }
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ void applyLimits(const ChildOptions& options) {
   }
 }
 
-} // namespace
+}  // namespace
 
 ChildProcess::ChildProcess(const std::function<int()>& body, const ChildOptions& options) {
   int out[2] = {-1, -1};
@@ -86,8 +86,10 @@ int ChildProcess::wait() {
     outputFd_ = -1;
   }
   while (!reaped_) {
-    if (::waitpid(pid_, &status_, 0) == pid_) reaped_ = true;
-    else if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    if (::waitpid(pid_, &status_, 0) == pid_)
+      reaped_ = true;
+    else if (errno != EINTR)
+      throw std::runtime_error("waitpid failed");
   }
   return exitCode();
 }
@@ -98,4 +100,4 @@ int exitCodeOfChild(const std::function<int()>& body, const ChildOptions& option
   return ChildProcess(body, options).wait();
 }
 
-} // namespace testsupport
+}  // namespace testsupport

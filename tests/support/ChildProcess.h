@@ -59,4 +59,4 @@ private:
 // not exit normally.
 int exitCodeOfChild(const std::function<int()>& body, const ChildOptions& options = {});
 
-} // namespace testsupport
+}  // namespace testsupport

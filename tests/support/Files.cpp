@@ -11,7 +11,7 @@ namespace {
 
 constexpr time_t kAgedTime = 978307200;  // 2001-01-01
 
-} // namespace
+}  // namespace
 
 std::string readFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -68,4 +68,4 @@ bool keepsAgedTime(const std::string& path) {
   return st.st_mtim.tv_sec == kAgedTime && st.st_mtim.tv_nsec == 0;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -26,4 +26,4 @@ void ageFile(const std::string& path);
 // Whether the file still has the time ageFile gave it.
 bool keepsAgedTime(const std::string& path);
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -20,4 +20,4 @@ private:
   bool dropped_ = false;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -77,4 +77,4 @@ inline std::string joinedModel(const std::vector<std::string>& lines) {
 // The text a list of lines loaded from bytes gives back.
 inline std::string normalisedModel(std::string_view bytes) { return joinedModel(linesModel(bytes)); }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -56,4 +56,4 @@ std::vector<std::string> TempFolder::entries() const {
   return names;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -240,4 +240,4 @@ TEST_F(Accessibility, HelpOpensFromTheKeyboardItsLinksWorkByKeyAndEscHidesIt) {
   EXPECT_TRUE(w().isVisible());  // Esc in help leaves the main window alone
 }
 
-} // namespace
+}  // namespace

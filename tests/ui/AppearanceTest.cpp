@@ -52,13 +52,14 @@ TEST(ContrastRatio, KnownPairs) {
   } cases[] = {
       {Qt::black, Qt::white, 21.0},
       {Qt::white, Qt::white, 1.0},
-      {QColor(0, 0, 128), QColor(240, 240, 240), 14.0},   // navy on the button face
-      {QColor(0, 0, 128), QColor(49, 54, 59), 1.3},       // navy on Breeze Dark's face
-      {QColor(255, 255, 0), QColor(0, 128, 128), 4.44},   // the help text
+      {QColor(0, 0, 128), QColor(240, 240, 240), 14.0},  // navy on the button face
+      {QColor(0, 0, 128), QColor(49, 54, 59), 1.3},      // navy on Breeze Dark's face
+      {QColor(255, 255, 0), QColor(0, 128, 128), 4.44},  // the help text
       {QColor(118, 118, 118), Qt::white, 4.54},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.05) << c.a.name().toStdString() << " on " << c.b.name().toStdString();
+    EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.05)
+        << c.a.name().toStdString() << " on " << c.b.name().toStdString();
     EXPECT_DOUBLE_EQ(contrastRatio(c.a, c.b), contrastRatio(c.b, c.a));
   }
 }
@@ -114,7 +115,8 @@ struct Drawn {
 };
 
 bool near(QRgb pixel, const QColor& colour, int tolerance) {
-  return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+  return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+         std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
          std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
@@ -128,16 +130,13 @@ Drawn measure(const QImage& picture, const QColor& text) {
   Drawn drawn;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (!near(image.pixel(x, y), text, 16))
-        continue;
+      if (!near(image.pixel(x, y), text, 16)) continue;
       ++drawn.textPixels;
       for (const QPoint step : {QPoint(3, 0), QPoint(-3, 0), QPoint(0, 3), QPoint(0, -3)}) {
         const QPoint p = QPoint(x, y) + step;
-        if (!image.rect().contains(p))
-          continue;
+        if (!image.rect().contains(p)) continue;
         const QRgb pixel = image.pixel(p);
-        if (near(pixel, text, 64))
-          continue;  // the glyph itself or its smoothed edge
+        if (near(pixel, text, 64)) continue;  // the glyph itself or its smoothed edge
         Bin& bin = around[(qRed(pixel) / 24) << 16 | (qGreen(pixel) / 24) << 8 | (qBlue(pixel) / 24)];
         ++bin.count;
         bin.r += qRed(pixel);
@@ -148,8 +147,7 @@ Drawn measure(const QImage& picture, const QColor& text) {
   }
   const Bin* most = nullptr;
   for (auto it = around.cbegin(); it != around.cend(); ++it) {
-    if (!most || it.value().count > most->count)
-      most = &it.value();
+    if (!most || it.value().count > most->count) most = &it.value();
   }
   if (most)
     drawn.background = QColor(int(most->r / most->count), int(most->g / most->count), int(most->b / most->count));
@@ -174,8 +172,7 @@ class MainWindowColours : public ::testing::TestWithParam<Theme> {
 protected:
   void SetUp() override {
     uitest::ensureApplication();
-    if (GetParam() == Theme::Dark)
-      theme_ = std::make_unique<ThemePalette>(darkThemePalette());
+    if (GetParam() == Theme::Dark) theme_ = std::make_unique<ThemePalette>(darkThemePalette());
     files_.createFile("Тексты/readme.txt");
     files_.createFile("Тексты/notes.txt");
     files_.createFolder("Тексты/Архив");
@@ -243,8 +240,7 @@ protected:
 };
 
 TEST_P(MainWindowColours, EveryTextKeepsItsContrastWithWhatItStandsOn) {
-  for (const Text& t : texts())
-    expectReadable(t);
+  for (const Text& t : texts()) expectReadable(t);
   // The multi-line fields, shown in the other mode.
   window_->CBox_Multiline->setChecked(true);
   window_->Memo_Find->setText(QStringLiteral("первая строка\r\nвторая строка"));
@@ -255,8 +251,8 @@ TEST_P(MainWindowColours, EveryTextKeepsItsContrastWithWhatItStandsOn) {
 
 TEST_P(MainWindowColours, NavyTextsStayNavyOnTheirDesignedFields) {
   TForm1& w = *window_;
-  for (QWidget* field : std::initializer_list<QWidget*>{w.Edit_Mask, w.Edit_Find, w.Edit_Replace, w.Memo_Find,
-                                                        w.Memo_Replace}) {
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{w.Edit_Mask, w.Edit_Find, w.Edit_Replace, w.Memo_Find, w.Memo_Replace}) {
     EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0, 0, 128)) << field->objectName().toStdString();
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(224, 224, 224)) << field->objectName().toStdString();
   }
@@ -419,8 +415,7 @@ bool installed(const char* family) {
 
 TEST(DesignFonts, AtScaleOneTheDesignFaceIsUsedEvenWhenItIsABitmap) {
   uitest::ensureApplication();
-  if (!installed("MS Sans Serif"))
-    GTEST_SKIP() << "no \"MS Sans Serif\" here (Debian package fonts-wine)";
+  if (!installed("MS Sans Serif")) GTEST_SKIP() << "no \"MS Sans Serif\" here (Debian package fonts-wine)";
   EXPECT_EQ(QFontInfo(sansSerifFont()).family(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(QFontInfo(sansSerifFont(false, 1.0)).family(), QStringLiteral("MS Sans Serif"));
 }
@@ -453,12 +448,12 @@ TEST(DesignFonts, AtEveryOtherScaleEveryFontIsScalableAtItsDesignSize) {
 
 TEST(DesignFonts, TheScalableStandInSetsTheCaptionsAsWideAsTheDesignFace) {
   uitest::ensureApplication();
-  if (!installed("MS Sans Serif"))
-    GTEST_SKIP() << "no \"MS Sans Serif\" here (Debian package fonts-wine)";
+  if (!installed("MS Sans Serif")) GTEST_SKIP() << "no \"MS Sans Serif\" here (Debian package fonts-wine)";
   const QFontMetrics design(sansSerifFont(false, 1.0));
   const QFontMetrics scaled(sansSerifFont(false, 2.0));
-  for (const char* caption : {"  Папка с файлами  ", "Диск:", "Папка:", "Файлы:", "Всего 1000 файла(ов)", "Тип файлов:",
-                              "  Текст  ", "Найти:", "Заменить:", "Учитывать регистр", "Многострочный поиск"}) {
+  for (const char* caption :
+       {"  Папка с файлами  ", "Диск:", "Папка:", "Файлы:", "Всего 1000 файла(ов)", "Тип файлов:", "  Текст  ",
+        "Найти:", "Заменить:", "Учитывать регистр", "Многострочный поиск"}) {
     const QString text = QString::fromUtf8(caption);
     EXPECT_NEAR(scaled.horizontalAdvance(text), design.horizontalAdvance(text), 3) << caption;
   }
@@ -476,4 +471,4 @@ TEST(DesignFonts, FirstInstalledFamilySkipsMissingAndBitmapFamilies) {
   }
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -33,8 +33,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using uitest::RecordingBoxes;
 using testsupport::TempFolder;
+using uitest::RecordingBoxes;
 
 QString countText(int n) { return QStringLiteral("Всего %1 файла(ов)").arg(n); }
 
@@ -48,9 +48,9 @@ protected:
 TEST_F(Browser, ListsMatchingFilesSortedIgnoringCaseWithoutHiddenOnesOrFolders) {
   dir.createFile("a.txt");
   dir.createFile("B.txt");
-  dir.createFile(".c.txt");                       // hidden
-  dir.createFolder("d.txt");                      // a folder, whatever its name
-  testsupport::makeReadOnly(dir.createFile("r.txt"));        // read-only files are listed
+  dir.createFile(".c.txt");                            // hidden
+  dir.createFolder("d.txt");                           // a folder, whatever its name
+  testsupport::makeReadOnly(dir.createFile("r.txt"));  // read-only files are listed
   dir.createFile("e.md");
   w().setMaskText("*.txt");
   w().setFolder(dir.path());
@@ -90,7 +90,8 @@ TEST_F(Browser, EmptyMaskOrAMaskHoldingAPathListsNothing) {
   w().setMaskText(";");
   EXPECT_THAT(listed(), IsEmpty());
   // Names of another folder never show up as if they were this folder's.
-  for (const std::string& mask : {std::string("sub/*"), std::string("..\\*"), other.path() + "/*", std::string("*/../a.txt")}) {
+  for (const std::string& mask :
+       {std::string("sub/*"), std::string("..\\*"), other.path() + "/*", std::string("*/../a.txt")}) {
     w().setMaskText(mask);
     EXPECT_THAT(listed(), IsEmpty()) << mask;
   }
@@ -235,8 +236,7 @@ TEST_F(Browser, FolderListShowsThePathThenTheSubfoldersSortedWithoutHiddenOnes) 
   ui::DirectoryListBox* list = w().DLBox;
 
   std::vector<std::string> entries;
-  for (int row = 0; row < list->count(); ++row)
-    entries.push_back(list->entryPath(row));
+  for (int row = 0; row < list->count(); ++row) entries.push_back(list->entryPath(row));
   std::vector<std::string> expected{"/"};
   std::string walked;
   for (const auto& part : std::filesystem::path(dir.at("top")).relative_path()) {
@@ -244,8 +244,7 @@ TEST_F(Browser, FolderListShowsThePathThenTheSubfoldersSortedWithoutHiddenOnes) 
     expected.push_back(walked);
   }
   const int current = static_cast<int>(expected.size()) - 1;
-  for (const char* sub : {"Alpha", "beta", "gamma"})
-    expected.push_back(dir.at("top/") + sub);
+  for (const char* sub : {"Alpha", "beta", "gamma"}) expected.push_back(dir.at("top/") + sub);
   EXPECT_EQ(entries, expected);
   EXPECT_EQ(list->currentRow(), current);
   EXPECT_EQ(list->item(current + 1)->text(), QStringLiteral("Alpha"));
@@ -296,7 +295,8 @@ TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder
   };
   QTest::keyClick(list, Qt::Key_Return);
   unchanged("Enter on its own entry");
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(own)).center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     list->visualItemRect(list->item(own)).center());
   unchanged("double-click on its own entry");
   // The drive shown, chosen again from the drop-down list.
   ui::DriveComboBox* drives = w().DCBox;
@@ -311,8 +311,7 @@ TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder
   list->setCurrentRow(own - 1);
   QTest::keyClick(list, Qt::Key_Return);
   for (int row = 0; row < list->count(); ++row)
-    if (list->entryPath(row) == dir.path())
-      list->setCurrentRow(row);
+    if (list->entryPath(row) == dir.path()) list->setCurrentRow(row);
   ASSERT_EQ(list->entryPath(list->currentRow()), dir.path());
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(w().folder(), dir.path());
@@ -344,10 +343,8 @@ int pointer() {
 }
 
 TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadingEnds) {
-  for (int i = 0; i < 150; ++i)
-    dir.createFile("many/f" + std::to_string(i) + ".txt");
-  for (int i = 0; i < 100; ++i)
-    dir.createFile("few/f" + std::to_string(i) + ".txt");
+  for (int i = 0; i < 150; ++i) dir.createFile("many/f" + std::to_string(i) + ".txt");
+  for (int i = 0; i < 100; ++i) dir.createFile("few/f" + std::to_string(i) + ".txt");
   // The platform's reading, watched as it goes.
   struct Reading {
     int before = -1, whenTold = -1, after = -1;
@@ -391,9 +388,9 @@ TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadin
   EXPECT_EQ(readings[1].after, Qt::CrossCursor);
   EXPECT_EQ(readings[2].whenTold, Qt::WaitCursor);  // a mask change reads too
   EXPECT_EQ(readings[3].folder, dir.at("few"));
-  EXPECT_EQ(readings[3].whenTold, none);            // 100 names: position 100 stays empty
+  EXPECT_EQ(readings[3].whenTold, none);  // 100 names: position 100 stays empty
   EXPECT_EQ(readings[3].after, Qt::CrossCursor);
-  EXPECT_EQ(pointer(), Qt::CrossCursor);            // the previous pointer is back
+  EXPECT_EQ(pointer(), Qt::CrossCursor);  // the previous pointer is back
 
   // A reading that fails after the pointer turned busy gives it back too.
   failAfterTelling = true;
@@ -420,7 +417,8 @@ protected:
     dir.createFolder("A/sub");
     dir.createFolder("A/B/deep");
     combo = std::make_unique<ui::DriveComboBox>(
-        std::vector<platform::Drive>{{"/", "/"}, {driveA, "A"}, {driveB, "B"}, {dir.at("gone"), "gone"}}, nullptr);
+        std::vector<platform::Drive>{{"/", "/"}, {driveA, "A"}, {driveB, "B"}, {dir.at("gone"), "gone"}},
+        nullptr);
     list.setFileList(&files);
     combo->setDirectoryList(&list);
   }
@@ -457,7 +455,7 @@ TEST_F(Drives, ChoosingTheDriveShownOrTheDriveOfTheCurrentFolderReadsNothing) {
   dir.createFile("A/x.txt");
   list.setDirectory(driveA);
   dir.createFile("A/y.txt");  // a new reading would list it
-  combo->chooseDrive(1);  // shown
+  combo->chooseDrive(1);      // shown
   EXPECT_THAT(files.names(), ElementsAre("x.txt"));
   EXPECT_THROW(combo->chooseDrive(3), platform::IoError);
   EXPECT_EQ(combo->shownDrive(), 3);
@@ -484,4 +482,4 @@ TEST_F(Drives, ADriveThatCannotBeEnteredRaisesAndTheListKeepsItsFolder) {
   EXPECT_EQ(list.directory(), driveA);
 }
 
-} // namespace
+}  // namespace

@@ -29,19 +29,18 @@ struct PeriodCase {
 TEST(ErrorDisplayText, AddsPeriodOnlyAfterBytesAboveThePeriod) {
   const PeriodCase cases[] = {
       {"Cannot open file /tmp/a.txt", "Cannot open file /tmp/a.txt."},  // letter
-      {"I/O error 7", "I/O error 7."},                                   // digit
-      {"Cannot open file /tmp/dir/", "Cannot open file /tmp/dir/."},     // '/' is 0x2F
-      {"Stream write error.", "Stream write error."},                     // the period itself
-      {"Something failed!", "Something failed!"},                         // 0x21
-      {"ends in a comma,", "ends in a comma,"},                           // 0x2C
-      {"ends in a dash-", "ends in a dash-"},                             // 0x2D
+      {"I/O error 7", "I/O error 7."},                                  // digit
+      {"Cannot open file /tmp/dir/", "Cannot open file /tmp/dir/."},    // '/' is 0x2F
+      {"Stream write error.", "Stream write error."},                   // the period itself
+      {"Something failed!", "Something failed!"},                       // 0x21
+      {"ends in a comma,", "ends in a comma,"},                         // 0x2C
+      {"ends in a dash-", "ends in a dash-"},                           // 0x2D
       {"ends in a space ", "ends in a space "},
       {"", ""},
       {"Cannot open file \xCF\xE0\xEF\xEA\xE0", "Cannot open file \xCF\xE0\xEF\xEA\xE0."},  // byte 0xE0, unsigned
       {"\xFF", "\xFF."},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ui::errorDisplayText(c.message), c.shown) << c.message;
+  for (const auto& c : cases) EXPECT_EQ(ui::errorDisplayText(c.message), c.shown) << c.message;
 }
 
 // An object whose event handler throws what it is told to.
@@ -118,4 +117,4 @@ TEST(ErrorDisplay, MessageBytesAreShownAsUtf8OrElseAsWindows1251) {
   EXPECT_EQ(boxes.boxes[1].text, QStringLiteral("Cannot open file /tmp/Папка."));
 }
 
-} // namespace
+}  // namespace

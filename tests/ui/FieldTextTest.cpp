@@ -32,9 +32,9 @@
 namespace {
 
 using testsupport::readFile;
+using testsupport::TempFolder;
 using testsupport::writeFile;
 using uitest::RecordingBoxes;
-using testsupport::TempFolder;
 
 std::string hex(int byte) {
   std::ostringstream s;
@@ -68,8 +68,7 @@ void pasteText(QWidget* field, const QString& text) {
 // Drops text at the field's top left corner; returns whether the drop was taken.
 bool dropText(QWidget* field, const QString& text) {
   QWidget* target = field;
-  if (auto* memo = qobject_cast<ui::Memo*>(field))
-    target = memo->viewport();
+  if (auto* memo = qobject_cast<ui::Memo*>(field)) target = memo->viewport();
   QMimeData mime;
   mime.setText(text);
   const QPointF at(2, 2);
@@ -138,16 +137,14 @@ TEST_F(FieldText, EveryByteComesBackFromEveryWayIn) {
       {"committed by an input method", [](QWidget* f, const QString& t) { commitText(f, t); }},
   };
   for (int byte = 1; byte < 256; ++byte) {
-    if (isLineBreak(byte))
-      continue;  // ends a line: see MemoLineBreaksAreKept
+    if (isLineBreak(byte)) continue;  // ends a line: see MemoLineBreaksAreKept
     const std::string text = around(byte);
     const QString shown = ui::fromCp1251(text);
     // No keyboard types a control character.
     const bool typeable = shown.at(1).category() != QChar::Other_Control;
     for (const Field& f : fields()) {
       for (const auto& [way, enter] : ways) {
-        if (!typeable && std::string(way) == "typed")
-          continue;
+        if (!typeable && std::string(way) == "typed") continue;
         f.set("");
         f.widget->setFocus();
         enter(f.widget, shown);
@@ -173,11 +170,9 @@ TEST_F(FieldText, EveryByteComesBackFromEveryWayIn) {
     EXPECT_EQ(w().editReplaceText(), text) << "unticked, " << hex(byte);
 
     // A settings save and load.
-    for (const Field& f : fields())
-      f.set(text);
+    for (const Field& f : fields()) f.set(text);
     w().settingsFile().save(w().currentSettings());
-    for (const Field& f : fields())
-      f.set("");
+    for (const Field& f : fields()) f.set("");
     w().applySettings(w().settingsFile().load());
     for (const Field& f : fields())
       EXPECT_EQ(f.bytes(), f.memo ? text + "\r\n" : text) << f.name << ", saved and loaded, " << hex(byte);
@@ -189,8 +184,7 @@ TEST_F(FieldText, EveryByteComesBackFromEveryWayIn) {
 TEST_F(FieldText, EveryByteComesBackFromASettingsFileWrittenByHand) {
   RecordingBoxes boxes;
   for (int byte = 1; byte < 256; ++byte) {
-    if (isLineBreak(byte))
-      continue;
+    if (isLineBreak(byte)) continue;
     const std::string text = around(byte);
     writeFile(settingsPath, "[Option]\r\nMask=" + text + "\r\nFinSinText=" + text + "\r\nRepSinText=" + text +
                                 "\r\n[FinMulText]\r\nCount=2\r\nItem0=" + text + "\r\nItem1=" + text +
@@ -220,10 +214,13 @@ TEST_F(FieldText, MemoLineBreaksAreKept) {
 
 TEST_F(FieldText, ANoBreakSpaceFindsOnlyItselfInARun) {
   RecordingBoxes boxes;
-  const std::string file = folder.createFile("a.txt", "a b\r\na\xA0" "b\r\n");
+  const std::string file = folder.createFile("a.txt",
+                                             "a b\r\na\xA0"
+                                             "b\r\n");
   w().setMaskText("*.txt");
   w().CBox_Multiline->setChecked(true);
-  pasteText(w().Memo_Find, ui::fromCp1251("a\xA0" "b"));
+  pasteText(w().Memo_Find, ui::fromCp1251("a\xA0"
+                                          "b"));
   pasteText(w().Memo_Replace, QStringLiteral("X"));
   w().setSelectedIndex(0);
   QTest::mouseClick(w().But_One, Qt::LeftButton);
@@ -243,7 +240,8 @@ TEST_F(FieldText, AForeignCharacterNeverGetsInAndBeeps) {
   using Way = std::function<void(QWidget*, const QString&)>;
   const std::pair<const char*, Way> ways[] = {
       {"typed", [](QWidget* f, const QString& t) { typeText(f, t); }},
-      {"pasted", [](QWidget* f, const QString& t) { pasteText(f, QStringLiteral("x") + t + QStringLiteral("y")); }},
+      {"pasted",
+       [](QWidget* f, const QString& t) { pasteText(f, QStringLiteral("x") + t + QStringLiteral("y")); }},
       {"dropped", [](QWidget* f, const QString& t) { EXPECT_FALSE(dropText(f, QStringLiteral("x") + t)); }},
       {"committed by an input method", [](QWidget* f, const QString& t) { commitText(f, t); }},
   };
@@ -301,7 +299,8 @@ TEST_F(FieldText, TypingAnArrowDoesNotReplaceQuestionMarks) {
 TEST_F(FieldText, ATextThatCannotBeConvertedIsAnErrorNeverAStandIn) {
   EXPECT_THROW(ui::fieldText(QStringLiteral("a→b")), std::runtime_error);
   EXPECT_EQ(ui::toCp1251(QStringLiteral("a→b")), std::nullopt);
-  EXPECT_EQ(ui::toCp1251(QStringLiteral("Привет € ?")), std::optional<std::string>("\xCF\xF0\xE8\xE2\xE5\xF2 \x88 ?"));
+  EXPECT_EQ(ui::toCp1251(QStringLiteral("Привет € ?")),
+            std::optional<std::string>("\xCF\xF0\xE8\xE2\xE5\xF2 \x88 ?"));
 }
 
 TEST_F(FieldText, AOneLineFieldKeepsItsTextAlsoWhenSetWithoutAnEdit) {
@@ -336,18 +335,17 @@ TEST_F(MaskField, APasteOverASelectionIsCutToEightCharacters) {
     const char* expected;
   };
   const Case cases[] = {
-      {"*.txt", 2, 3, "abcdefghij", "*.abcdef"},     // the selection makes room
-      {"*.txt", 5, 0, "abcdefghij", "*.txtabc"},     // no selection
-      {"*.t*;*.*", 0, 8, "*.md", "*.md"},            // the whole text replaced
-      {"12345678", 3, 2, "abcd", "123ab678"},        // as much as the selection freed
+      {"*.txt", 2, 3, "abcdefghij", "*.abcdef"},          // the selection makes room
+      {"*.txt", 5, 0, "abcdefghij", "*.txtabc"},          // no selection
+      {"*.t*;*.*", 0, 8, "*.md", "*.md"},                 // the whole text replaced
+      {"12345678", 3, 2, "abcd", "123ab678"},             // as much as the selection freed
       {"*.txt;*.md;*.csv", 2, 3, "ab", "*.;*.md;*.csv"},  // longer than 8 already: nothing added
       {"*.txt;*.md;*.csv", 0, 12, "abcdefghij", "abcd.csv"},
   };
   for (const Case& c : cases) {
     mask().setProgramText(QString::fromLatin1(c.start));
     mask().setSelection(c.selFrom, c.selLength);
-    if (c.selLength == 0)
-      mask().setCursorPosition(c.selFrom);
+    if (c.selLength == 0) mask().setCursorPosition(c.selFrom);
     paste(QString::fromLatin1(c.pasted));
     EXPECT_EQ(mask().text(), QString::fromLatin1(c.expected)) << c.start << " + " << c.pasted;
   }
@@ -407,4 +405,4 @@ TEST_F(MaskField, DroppingAndInputMethodsKeepTheLimitToo) {
   EXPECT_EQ(mask().text(), QStringLiteral("*.t*;*.*"));
 }
 
-} // namespace
+}  // namespace

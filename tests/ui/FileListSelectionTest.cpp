@@ -51,8 +51,7 @@ TEST_F(FileListSelection, EveryStepOfAWalkIsSelectedCurrentAndInView) {
     ASSERT_TRUE(inView(row)) << row;
     ASSERT_TRUE(files.updatesEnabled());
     ASSERT_TRUE(files.viewport()->updatesEnabled());
-    if (row % 7 == 0)
-      QCoreApplication::processEvents();
+    if (row % 7 == 0) QCoreApplication::processEvents();
     files.setSelectedIndex(row + 1);  // past the end: the last row stays selected
   }
   EXPECT_EQ(files.selectedIndex(), kFiles - 1);
@@ -72,4 +71,4 @@ TEST_F(FileListSelection, AFarRowAndABackwardRowAreBroughtIntoView) {
   EXPECT_TRUE(inView(3));
 }
 
-} // namespace
+}  // namespace

@@ -48,7 +48,7 @@ struct Designed {
   const char* parent;
   int x, y, width, height;  // width/height -1: sized to its text
   unsigned anchors;
-  const char* caption;      // nullptr: none to check
+  const char* caption;  // nullptr: none to check
 };
 
 constexpr unsigned LT = AnchorLeft | AnchorTop;
@@ -83,12 +83,9 @@ const Designed kDesigned[] = {
 };
 
 QString captionOf(QWidget* widget) {
-  if (auto* box = qobject_cast<QGroupBox*>(widget))
-    return box->title();
-  if (auto* label = qobject_cast<QLabel*>(widget))
-    return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(widget))
-    return button->text();
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
   return {};
 }
 
@@ -133,8 +130,7 @@ TEST_F(MainWindow, InitialStateBeforeAnySettings) {
   EXPECT_FALSE(w().Memo_Find->isVisible());
   EXPECT_TRUE(w().hasTextBuffer());
   EXPECT_EQ(w().focusWidget(), w().DLBox);
-  for (auto* b : {w().But_All, w().But_One, w().But_Help, w().But_Cancel})
-    EXPECT_FALSE(b->isDefault());
+  for (auto* b : {w().But_All, w().But_One, w().But_Help, w().But_Cancel}) EXPECT_FALSE(b->isDefault());
   // No settings file: 200, 200 with the outer size 600 x 400.
   EXPECT_EQ(w().bounds(), (settings::Rect{200, 200, 800, 600}));
   EXPECT_EQ(w().size(), QSize(592, 373));
@@ -364,9 +360,8 @@ TEST_F(MainWindow, TabWalksTheFocusOrderAndNeverEntersAField) {
   w().show();
   w().CBox_Multiline->setChecked(true);  // memos in the chain
   w().DLBox->setFocus();
-  const char* order[] = {"DLBox",      "FLBox",        "Edit_Mask", "DCBox",          "Memo_Find",
-                         "Memo_Replace", "CBox_Case", "CBox_Multiline", "But_All",   "But_One",
-                         "But_Help",   "But_Cancel"};
+  const char* order[] = {"DLBox",     "FLBox",          "Edit_Mask", "DCBox",   "Memo_Find", "Memo_Replace",
+                         "CBox_Case", "CBox_Multiline", "But_All",   "But_One", "But_Help",  "But_Cancel"};
   for (size_t i = 1; i < std::size(order); ++i) {
     QTest::keyClick(w().focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(w().focusWidget()->objectName(), QString::fromLatin1(order[i]));
@@ -424,4 +419,4 @@ TEST_F(MainWindow, CloseButtonClosesAndSavesTheSettings) {
   EXPECT_TRUE(std::filesystem::exists(settingsPath));
 }
 
-} // namespace
+}  // namespace

@@ -27,8 +27,8 @@
 namespace {
 
 using testsupport::readFile;
-using uitest::RecordingBoxes;
 using testsupport::TempFolder;
+using uitest::RecordingBoxes;
 using Queue = QWindowSystemInterface::AsynchronousDelivery;
 
 // Input as the window system hands it over: queued, delivered by the event loop.
@@ -53,7 +53,7 @@ void queueWheelUp(QWidget* target, int notches) {
   QWindow* window = target->window()->windowHandle();
   for (int i = 0; i < notches; ++i)
     QWindowSystemInterface::handleWheelEvent(window, inWindow(target), onScreen(target), QPoint(),
-                                                    QPoint(0, 120));
+                                             QPoint(0, 120));
 }
 
 // Watches the run from outside: a run starts when "Все файлы" is disabled;
@@ -64,8 +64,8 @@ public:
   RunWatch(TForm1& form) : form_(form) { QCoreApplication::instance()->installEventFilter(this); }
   ~RunWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-  std::function<void()> atRunStart;   // once, at the first run's start
-  std::function<void()> atRunRepaint; // once, at the first repaint during a run
+  std::function<void()> atRunStart;    // once, at the first run's start
+  std::function<void()> atRunRepaint;  // once, at the first repaint during a run
   int runs = 0;
   std::vector<int> selectionAtRepaints;
   int scrollAtRunEnd = -1;  // the file list's, when the last run ended
@@ -74,15 +74,13 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == form_.But_All && event->type() == QEvent::EnabledChange && !form_.But_All->isEnabled()) {
       ++runs;
-      if (atRunStart)
-        std::exchange(atRunStart, nullptr)();
+      if (atRunStart) std::exchange(atRunStart, nullptr)();
     }
     if (watched == form_.But_All && event->type() == QEvent::EnabledChange && form_.But_All->isEnabled())
       scrollAtRunEnd = form_.FLBox->verticalScrollBar()->value();
     if (watched == form_.FLBox->viewport() && event->type() == QEvent::Paint && !form_.But_All->isEnabled()) {
       selectionAtRepaints.push_back(form_.selectedIndex());
-      if (atRunRepaint)
-        std::exchange(atRunRepaint, nullptr)();
+      if (atRunRepaint) std::exchange(atRunRepaint, nullptr)();
     }
     return false;
   }
@@ -114,15 +112,13 @@ protected:
 
   // Lets the event loop deliver everything queued, as it would when idle.
   static void deliverQueued() {
-    for (int i = 0; i < 5; ++i)
-      QCoreApplication::processEvents();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
 
   // How many files hold exactly content.
   int filesHolding(const std::string& content) const {
     int n = 0;
-    for (const std::string& path : paths)
-      n += readFile(path) == content ? 1 : 0;
+    for (const std::string& path : paths) n += readFile(path) == content ? 1 : 0;
     return n;
   }
 
@@ -137,8 +133,7 @@ protected:
 TEST_F(RunInput, ClicksKeysAndWheelTurnsMadeDuringARunAreThrownAway) {
   RunWatch watch(w());
   watch.atRunStart = [&] {
-    for (int i = 0; i < 3; ++i)
-      queueClick(w().But_All);
+    for (int i = 0; i < 3; ++i) queueClick(w().But_All);
     queueWheelUp(w().FLBox->viewport(), 5);
     queueKey(&w(), Qt::Key_Escape);   // would close the main window
     queueKey(&help, Qt::Key_Escape);  // would hide the help window
@@ -184,8 +179,7 @@ TEST_F(RunInput, ClicksKeysAndWheelTurnsMadeDuringARunAreThrownAway) {
 TEST_F(RunInput, KeysThatStartAndFollowARunByKeyboardStartOneRun) {
   RunWatch watch(w());
   watch.atRunStart = [&] {
-    for (int i = 0; i < 4; ++i)
-      queueKey(&w(), Qt::Key_Space, QStringLiteral(" "));
+    for (int i = 0; i < 4; ++i) queueKey(&w(), Qt::Key_Space, QStringLiteral(" "));
     queueKey(&w(), Qt::Key_Return);
   };
   w().But_All->setFocus();
@@ -196,4 +190,4 @@ TEST_F(RunInput, KeysThatStartAndFollowARunByKeyboardStartOneRun) {
   EXPECT_TRUE(w().isVisible());
 }
 
-} // namespace
+}  // namespace

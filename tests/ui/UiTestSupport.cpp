@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace uitest {
 
 namespace {
@@ -28,11 +27,10 @@ private:
   }
 };
 
-} // namespace
+}  // namespace
 
 void ensureApplication() {
-  if (QCoreApplication::instance())
-    return;
+  if (QCoreApplication::instance()) return;
   static int argc = 1;
   static char name[] = "parloven_ui_tests";
   static char* argv[] = {name, nullptr};
@@ -50,4 +48,4 @@ WindowFixture::WindowFixture() : settingsPath(settingsDir.at("Parloven.ini")) {
   window = std::make_unique<TForm1>(settingsPath);
 }
 
-} // namespace uitest
+}  // namespace uitest

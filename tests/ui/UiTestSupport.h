@@ -2,9 +2,9 @@
 // Shared pieces of the widget tests: the application object, recorded
 // message boxes and a main window over a temporary settings folder.
 
+#include "tests/support/TempFolder.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Unit1.h"
-#include "tests/support/TempFolder.h"
 
 #include <QString>
 
@@ -42,8 +42,7 @@ public:
   }
   bool question(QWidget*, const QString& title, const QString& text) override {
     boxes.push_back({Box::Question, title, text});
-    if (answers.empty())
-      return true;
+    if (answers.empty()) return true;
     const bool yes = answers.front();
     answers.pop_front();
     return yes;
@@ -64,4 +63,4 @@ struct WindowFixture {
   std::unique_ptr<TForm1> window;
 };
 
-} // namespace uitest
+}  // namespace uitest

@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,9 +35,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testsupport::PermissionBitsApply;
 using testsupport::readFile;
+using testsupport::TempFolder;
 using testsupport::writeFile;
 using uitest::RecordingBoxes;
-using testsupport::TempFolder;
 
 TEST(WindowSettings, StoredValuesComeBackInTheirControls) {
   uitest::ensureApplication();
@@ -45,12 +45,11 @@ TEST(WindowSettings, StoredValuesComeBackInTheirControls) {
   folder.createFile("a.txt");
   folder.createFile("b.md");
   const std::string ini = dir.at("Parloven.ini");
-  writeFile(ini,
-            "[Option]\r\nDir=" + folder.path() +
-                "\r\nMask=*.txt\r\nCase=1\r\nMulti=1\r\n"
-                "FinSinText=\xEF\xF0\xE8\xE2\xE5\xF2\r\nRepSinText= ' abc ' \r\nPosSize=[10,20,710,520]\r\n"
-                "[FinMulText]\r\nCount=3\r\nItem0=one\r\nItem2=three\r\n"
-                "[RepMulText]\r\nCount=0\r\n");
+  writeFile(ini, "[Option]\r\nDir=" + folder.path() +
+                     "\r\nMask=*.txt\r\nCase=1\r\nMulti=1\r\n"
+                     "FinSinText=\xEF\xF0\xE8\xE2\xE5\xF2\r\nRepSinText= ' abc ' \r\nPosSize=[10,20,710,520]\r\n"
+                     "[FinMulText]\r\nCount=3\r\nItem0=one\r\nItem2=three\r\n"
+                     "[RepMulText]\r\nCount=0\r\n");
   TForm1 form(ini);
   EXPECT_EQ(form.folder(), folder.path());
   EXPECT_EQ(form.Edit_Mask->text(), QStringLiteral("*.txt"));
@@ -84,8 +83,8 @@ TEST(WindowSettings, HandEditedFilesLoadAsTheProfileRulesReadThem) {
        "[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\nFinSinText=late\r\n"
        "[FinMulText]\r\nCount=2\r\nItem0=new\r\n[FinMulText]\r\nItem1=stale\r\n",
        QStringLiteral("*.a"), false, QString(), "new\r\n"},
-      {"a '[' line without ']' belongs to the section above",
-       "[Option]\r\n[Other\r\nMask=*.b\r\nCase=1\r\n", QStringLiteral("*.b"), true, QString(), ""},
+      {"a '[' line without ']' belongs to the section above", "[Option]\r\n[Other\r\nMask=*.b\r\nCase=1\r\n",
+       QStringLiteral("*.b"), true, QString(), ""},
       {"vertical tab, form feed and 0x1A are blanks",
        "\v[\x1AOption\f]\r\n\x1A Mask\v=\f*.c\x1A\r\nCase=\v1\x1A\r\nFinSinText=\x1A abc \f\r\n",
        QStringLiteral("*.c"), true, QStringLiteral("abc"), ""},
@@ -109,8 +108,9 @@ TEST(WindowSettings, TheModeSwitchAtLoadingCopiesTheOneLineFieldsBeforeTheirText
   uitest::ensureApplication();
   TempFolder dir;
   const std::string ini = dir.at("Parloven.ini");
-  writeFile(ini, "[Option]\r\nMulti=1\r\nFinSinText=one\r\nRepSinText=two\r\n"
-                 "[RepMulText]\r\nCount=1\r\nItem0=listed\r\n");
+  writeFile(ini,
+            "[Option]\r\nMulti=1\r\nFinSinText=one\r\nRepSinText=two\r\n"
+            "[RepMulText]\r\nCount=1\r\nItem0=listed\r\n");
   TForm1 form(ini);
   EXPECT_TRUE(form.CBox_Multiline->isChecked());
   EXPECT_TRUE(form.Memo_Find->isVisibleTo(&form));
@@ -155,8 +155,7 @@ TEST(WindowSettings, AStoredFolderThatCannotBeEnteredCountsAsMissing) {
   {
     PermissionBitsApply permissions;
     DIR* open = ::opendir(locked.path().c_str());
-    if (open)
-      ::closedir(open);
+    if (open) ::closedir(open);
     ASSERT_EQ(open, nullptr) << "the folder can be entered: the test shows nothing";
     TForm1 form(ini);  // any error box fails the test
     startFolder = form.folder();
@@ -351,4 +350,4 @@ TEST(WindowHelp, HelpButtonShowsTheHelpWindow) {
   EXPECT_TRUE(fixture.window->isVisible());  // not modal, the main window stays
 }
 
-} // namespace
+}  // namespace

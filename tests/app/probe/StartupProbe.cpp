@@ -14,11 +14,9 @@
 
 namespace {
 
-void print(const char* name, const QString& value) {
-  std::printf("%s=%s\n", name, value.toUtf8().constData());
-}
+void print(const char* name, const QString& value) { std::printf("%s=%s\n", name, value.toUtf8().constData()); }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   return app::runProgram(argc, argv, [](QWidget& mainWindow) {

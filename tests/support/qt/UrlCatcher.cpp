@@ -16,4 +16,4 @@ UrlCatcher::~UrlCatcher() {
 
 void UrlCatcher::open(const QUrl& url) { urls << url; }
 
-} // namespace testsupport
+}  // namespace testsupport

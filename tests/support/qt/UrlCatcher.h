@@ -19,4 +19,4 @@ public slots:
   void open(const QUrl& url);
 };
 
-} // namespace testsupport
+}  // namespace testsupport
