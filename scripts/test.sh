@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Parloven and runs every test:
+# Installs what is missing, checks the C++ files' format, builds Parloven and
+# runs every test:
 #   1. the unit and widget tests (headless) of the normal build in build/;
 #   2. the desktop files and the Debian package (scripts/check-package.sh);
 #   3. the whole test suite again with AddressSanitizer and
@@ -19,6 +20,9 @@ stage() { echo; echo "== test.sh: $* ($((SECONDS - start)) s so far)"; }
 
 stage "installing what is missing"
 scripts/install-deps.sh
+
+stage "format of the C++ files (.clang-format)"
+scripts/check-format.sh
 
 stage "building"
 scripts/build.sh
