@@ -1,5 +1,13 @@
 #pragma once
-// What the processor offers beyond the instructions every build may use.
+// What the processor offers beyond the instructions every build may use,
+// and the vector instructions the scans are written with.
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine::detail {
 
