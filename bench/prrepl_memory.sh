@@ -8,21 +8,11 @@
 # 4 N plus a small constant).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tool=${PRREPL_FILE:-build/bench/prrepl_file}
 size_mib=${1:-64}
-[ -x "$tool" ] || { echo "build $tool first (scripts/build.sh)" >&2; exit 2; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/prrepl-memory.XXXXXX")
-trap 'rm -rf "$dir"' EXIT
+. bench/prrepl_common.sh
 bytes=$((size_mib * 1024 * 1024))
-line=$'Lorem ipsum old dolor sit amet, \xf1\xf2\xf0\xee\xea\xe0 \xe7\xe0\xec\xe5\xed\xe0 words'
 
-make_file() {  # $1: crlf or lf
-  local l=$line
-  [ "$1" = crlf ] && l+=$'\r'
-  { yes "$l" || true; } | head -c "$bytes" > "$dir/file.txt"
-}
+make_file() { sample_text old "$1" "$bytes" > "$dir/file.txt"; }  # $1: crlf or lf
 
 measure() {  # $1: label; the rest: prrepl_file arguments after the file
   local label=$1; shift

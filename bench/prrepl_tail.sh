@@ -12,18 +12,12 @@
 # (the machine may be busy with other work).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tool=${PRREPL_FILE:-build/bench/prrepl_file}
 baseline=${PRREPL_BASELINE:-}
 size_mib=${1:-1024}
 rounds=${2:-5}
-[ -x "$tool" ] || { echo "build $tool first (scripts/build.sh)" >&2; exit 2; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/prrepl-tail.XXXXXX")
-trap 'rm -rf "$dir"' EXIT
+. bench/prrepl_common.sh
 bytes=$((size_mib * 1024 * 1024))
-line=$'Lorem ipsum dolor sit amet, \xf1\xf2\xf0\xee\xea\xe0 \xe7\xe0\xec\xe5\xed\xe0 words\r'
-{ yes "$line" || true; } | head -c "$bytes" > "$dir/source.txt"
+sample_text "" crlf "$bytes" > "$dir/source.txt"
 printf 'FINDME' | dd of="$dir/source.txt" bs=1 seek=$((bytes - 500)) conv=notrunc status=none
 
 now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }

@@ -12,21 +12,12 @@
 # round is the one least disturbed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tool=${PRREPL_FILE:-build/bench/prrepl_file}
 size_mib=${1:-64}
 breaks=${2:-crlf}
 rounds=${3:-7}
-[ -x "$tool" ] || { echo "build $tool first (scripts/build.sh)" >&2; exit 2; }
 command -v sd > /dev/null || { echo "needs sd (apt-get install sd)" >&2; exit 2; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/prrepl-vs-sed.XXXXXX")
-trap 'rm -rf "$dir"' EXIT
-
-# Windows-1251 Cyrillic words among Latin ones.
-line=$'Lorem ipsum old dolor sit amet, \xf1\xf2\xf0\xee\xea\xe0 \xe7\xe0\xec\xe5\xed\xe0 words'
-[ "$breaks" = crlf ] && line+=$'\r'
-{ yes "$line" || true; } | head -c $((size_mib * 1024 * 1024)) > "$dir/source.txt"
+. bench/prrepl_common.sh
+sample_text old "$breaks" $((size_mib * 1024 * 1024)) > "$dir/source.txt"
 
 now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }
 run_prrepl() { "$tool" "$1" old new; }
