@@ -1,9 +1,9 @@
 #pragma once
-// Throws away user input while an all-files run works. The run processes no
-// input (it only lets the window repaint), so the clicks, keys and wheel
-// turns made meanwhile wait in the window system's queue; without this they
-// would all be delivered the moment the run ends, and a click on "Все файлы"
-// made during a run would start the whole run again.
+// Throws away user input made while a run works. A run processes no input
+// (the all-files run only lets the window repaint), so the clicks, keys and
+// wheel turns made meanwhile wait in the window system's queue; without this
+// they would all be delivered the moment the run ends, and a click on a run
+// button made during a run would start the run again.
 
 #include <QObject>
 

@@ -374,7 +374,19 @@ void TForm1::Edit_MaskChange() { FLBox->setMask(Edit_Mask->text()); }
 
 void TForm1::But_AllClick() { run::runAllFiles(*this, *textBuffer_); }
 
-void TForm1::But_OneClick() { run::runSelectedFile(*this, *textBuffer_); }
+void TForm1::But_OneClick() {
+  // The job takes no input either: what was clicked or typed while it worked
+  // is taken in and thrown away afterwards, also when it failed, so that one
+  // click makes one run here too.
+  std::exception_ptr error;
+  try {
+    run::runSelectedFile(*this, *textBuffer_);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  ui::InputDiscard().drain();
+  if (error) std::rethrow_exception(error);
+}
 
 void TForm1::But_HelpClick() {
   if (help_) help_->showHelp();

@@ -190,4 +190,21 @@ TEST_F(RunInput, KeysThatStartAndFollowARunByKeyboardStartOneRun) {
   EXPECT_TRUE(w().isVisible());
 }
 
+TEST_F(RunInput, ClicksWaitingWhileTheSelectedFileRunWorksStartNoOtherRun) {
+  w().setSelectedIndex(0);
+  queueClick(w().But_One);
+  queueClick(w().But_One);  // still waiting when the run begins
+  queueClick(w().But_One);
+  deliverQueued();
+  EXPECT_EQ(readFile(paths[0]), "foofoo\r\n");  // replaced once, not three times
+  EXPECT_EQ(filesHolding("foo\r\n"), kFiles - 1);
+  EXPECT_EQ(w().selectedIndex(), 0);
+  EXPECT_TRUE(boxes.boxes.empty());
+
+  // A click after the run starts one more.
+  queueClick(w().But_One);
+  deliverQueued();
+  EXPECT_EQ(readFile(paths[0]), "foofoofoofoo\r\n");
+}
+
 }  // namespace
