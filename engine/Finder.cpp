@@ -53,28 +53,6 @@ __attribute__((always_inline)) inline bool Finder::matchesAt(const char* p) cons
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) const char* Finder::findWide(const char*& p, const char* end) const {
-  const std::size_t m = pattern_.size();
-  const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
-  const __m256i f1 = _mm256_set1_epi8(static_cast<char>(first_[1]));
-  const __m256i l0 = _mm256_set1_epi8(static_cast<char>(last_[0]));
-  const __m256i l1 = _mm256_set1_epi8(static_cast<char>(last_[1]));
-  while (static_cast<std::size_t>(end - p) >= m - 1 + 32) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + m - 1));
-    const __m256i fa = _mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1));
-    const __m256i lb = _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1));
-    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
-    while (mask != 0) {
-      const char* candidate = p + __builtin_ctz(mask);
-      if (matchesAt(candidate)) return candidate;
-      mask &= mask - 1;
-    }
-    p += 32;
-  }
-  return nullptr;
-}
-
 __attribute__((target("avx2"))) std::size_t Finder::findManyWide(const char*& p, const char* end,
                                                                  const char** out, std::size_t capacity) const {
   const std::size_t m = pattern_.size();
@@ -109,7 +87,6 @@ __attribute__((target("avx2"))) std::size_t Finder::findManyWide(const char*& p,
   return count;
 }
 #else
-const char* Finder::findWide(const char*&, const char*) const { return nullptr; }
 std::size_t Finder::findManyWide(const char*&, const char*, const char**, std::size_t) const { return 0; }
 #endif
 
@@ -122,7 +99,8 @@ const char* Finder::find(const char* from, const char* end) const {
   const char* p = from;
 #if defined(__SSE2__)
   if (filter_ && hasAvx2()) {
-    if (const char* hit = findWide(p, end)) return hit;
+    const char* hit = nullptr;
+    if (findManyWide(p, end, &hit, 1) == 1) return hit;
   }
   if (filter_) {
     const __m128i f0 = _mm_set1_epi8(static_cast<char>(first_[0]));
@@ -169,12 +147,6 @@ std::size_t Finder::findMany(const char* from, const char* end, const char** out
     from = hit + m;
   }
   return count;
-}
-
-bool occursIn(std::string_view text, std::string_view find, bool ignoreCase) {
-  if (find.empty() || text.size() < find.size()) return false;
-  const Finder finder(find, ignoreCase);
-  return finder.find(text.data(), text.data() + text.size()) != nullptr;
 }
 
 std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase) {

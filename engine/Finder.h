@@ -26,10 +26,6 @@ public:
 
 private:
   bool matchesAt(const char* p) const;
-  // The vector filter 32 bytes at a time, where the processor has AVX2:
-  // the first match starting before the last 32 + size() - 1 bytes, or
-  // nullptr with p moved to where the search goes on.
-  const char* findWide(const char*& p, const char* end) const;
   // findMany with the vector filter 32 bytes at a time, where the processor
   // has AVX2, up to the last 32 + size() - 1 bytes; p is left where the
   // search goes on.
@@ -42,9 +38,6 @@ private:
   unsigned char first_[2] = {0, 0};
   unsigned char last_[2] = {0, 0};
 };
-
-// True when find occurs in text (never for an empty find).
-bool occursIn(std::string_view text, std::string_view find, bool ignoreCase);
 
 // Where find first occurs in text, or npos (always for an empty find).
 std::size_t firstOccurrence(std::string_view text, std::string_view find, bool ignoreCase);
