@@ -340,18 +340,21 @@ bool contentsForChange(const std::string& path, std::string& contents) {
 
 }  // namespace
 
+std::string PrivateProfile::contents() const {
+  std::string contents;
+  if (!readWholeFile(path_, contents)) contents.clear();
+  return contents;
+}
+
 std::string PrivateProfile::readString(std::string_view section, std::string_view key,
                                        std::string_view defaultValue) const {
-  std::string contents;
   std::string value;
-  if (readWholeFile(path_, contents) && profile::findValue(contents, section, key, value)) return value;
+  if (profile::findValue(contents(), section, key, value)) return value;
   return std::string(defaultValue);
 }
 
 std::vector<ProfileEntry> PrivateProfile::readSection(std::string_view section) const {
-  std::string contents;
-  if (!readWholeFile(path_, contents)) return {};
-  return profile::sectionEntries(contents, section);
+  return profile::sectionEntries(contents(), section);
 }
 
 bool PrivateProfile::writeString(std::string_view section, std::string_view key, std::string_view value) const {

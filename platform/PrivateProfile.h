@@ -67,6 +67,11 @@ public:
   explicit PrivateProfile(std::string path) : path_(std::move(path)) {}
   const std::string& path() const { return path_; }
 
+  // The whole file as it stands, or the empty text when it is missing or
+  // cannot be read: for several lookups (profile::findValue,
+  // profile::sectionEntries) on one reading of the file.
+  std::string contents() const;
+
   // The value of key in section, or defaultValue when the file, the section
   // or the key is missing or the file cannot be read. Reads the file each time.
   std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;

@@ -43,22 +43,30 @@ SettingsFile::SettingsFile(SettingsLocation location)
     : path_(std::move(location.path)), createFolder_(location.createFolder) {}
 
 Settings SettingsFile::load() const {
-  const platform::PrivateProfile ini(path_);
+  // One reading of the file for every value.
+  const std::string contents = platform::PrivateProfile(path_).contents();
+  const auto option = [&](std::string_view key, std::string_view defaultValue) {
+    std::string value;
+    return platform::profile::findValue(contents, kOption, key, value) ? value : std::string(defaultValue);
+  };
+  const auto lines = [&](std::string_view section) {
+    return listLines(platform::profile::sectionEntries(contents, section));
+  };
   Settings settings;
 
-  const std::string dir = ini.readString(kOption, "Dir", "");
+  const std::string dir = option("Dir", "");
   if (!dir.empty() && platform::directoryExists(dir)) settings.folder = dir;
 
-  settings.maskText = ini.readString(kOption, "Mask", "*.*");
-  settings.caseChecked = flagOrDefault(ini.readString(kOption, "Case", ""), false);
-  settings.multilineChecked = flagOrDefault(ini.readString(kOption, "Multi", ""), false);
-  settings.editFindText = ini.readString(kOption, "FinSinText", "");
-  settings.editReplaceText = ini.readString(kOption, "RepSinText", "");
+  settings.maskText = option("Mask", "*.*");
+  settings.caseChecked = flagOrDefault(option("Case", ""), false);
+  settings.multilineChecked = flagOrDefault(option("Multi", ""), false);
+  settings.editFindText = option("FinSinText", "");
+  settings.editReplaceText = option("RepSinText", "");
 
-  if (auto lines = listLines(ini.readSection(kFindLines))) settings.memoFindText = linesText(*lines);
-  if (auto lines = listLines(ini.readSection(kReplaceLines))) settings.memoReplaceText = linesText(*lines);
+  if (auto found = lines(kFindLines)) settings.memoFindText = linesText(*found);
+  if (auto found = lines(kReplaceLines)) settings.memoReplaceText = linesText(*found);
 
-  settings.bounds = parseRect(ini.readString(kOption, "PosSize", rectText(kDefaultBounds)), kDefaultBounds);
+  settings.bounds = parseRect(option("PosSize", rectText(kDefaultBounds)), kDefaultBounds);
   return settings;
 }
 
