@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -14,12 +15,20 @@ QString fromCp1251(std::string_view text) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+namespace {
+
+// The code page's byte for c, or -1. A surrogate is half of a character
+// beyond the code page's reach. (The text is not taken through toUtf8():
+// that turns a lone surrogate into '?'.)
+int cp1251Byte(QChar c) { return c.isSurrogate() ? -1 : platform::unicodeToCp1251(c.unicode()); }
+
+}  // namespace
+
 std::optional<std::string> toCp1251(const QString& text) {
   std::string out;
   out.reserve(static_cast<size_t>(text.size()));
   for (const QChar c : text) {
-    // A surrogate is half of a character beyond the code page's reach.
-    const int byte = c.isSurrogate() ? -1 : platform::unicodeToCp1251(c.unicode());
+    const int byte = cp1251Byte(c);
     if (byte < 0) return std::nullopt;
     out.push_back(static_cast<char>(byte));
   }
@@ -27,10 +36,7 @@ std::optional<std::string> toCp1251(const QString& text) {
 }
 
 bool fitsCp1251(QStringView text) {
-  for (const QChar c : text) {
-    if (c.isNull() || c.isSurrogate() || platform::unicodeToCp1251(c.unicode()) < 0) return false;
-  }
-  return true;
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isNull() || cp1251Byte(c) < 0; });
 }
 
 std::string fieldText(const QString& text) {
