@@ -88,7 +88,6 @@ void setReadableSelection(QPalette& palette, const QPalette& theme) {
 
 AppearanceWatch::AppearanceWatch(QWidget* window, std::function<void()> refresh)
     : QObject(window), window_(window), refresh_(std::move(refresh)) {
-  window->installEventFilter(this);
   // A new theme is told to the application object; the top-level window
   // hears of it only when it changes a colour the window leaves to it.
   if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
