@@ -45,13 +45,17 @@ bool hasFamily(const QString& family) { return QFontDatabase::families().contain
 
 // A character height of n pixels (cell height less internal leading) is a
 // font whose em square is n pixels high, which is what a Qt pixel size sets.
-QFont designFont(const QStringList& families, int characterHeightPx, bool bold, qreal devicePixelRatio) {
-  loadDesignFonts();
-  QFont font(firstInstalledFamily(families, !isUnscaled(devicePixelRatio)));
+QFont fontOfFamily(const QString& family, int characterHeightPx, bool bold) {
+  QFont font(family);
   font.setPixelSize(characterHeightPx);
   font.setBold(bold);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
+}
+
+QFont designFont(const QStringList& families, int characterHeightPx, bool bold, qreal devicePixelRatio) {
+  loadDesignFonts();
+  return fontOfFamily(firstInstalledFamily(families, !isUnscaled(devicePixelRatio)), characterHeightPx, bold);
 }
 
 // True when family is installed with a bold face of its own.
@@ -97,7 +101,7 @@ QFont sansSerifFont(bool bold, qreal devicePixelRatio) {
   // bold text takes Tahoma Bold, the closest bold design at hand.
   const QString sans = firstInstalledFamily(sansFamilies(), !isUnscaled(devicePixelRatio));
   if (bold && !hasBoldFace(sans)) return designFont(tahomaFamilies(), 11, true, devicePixelRatio);
-  return designFont(sansFamilies(), 11, bold, devicePixelRatio);
+  return fontOfFamily(sans, 11, bold);
 }
 
 QFont tahomaFont(int characterHeightPx, qreal devicePixelRatio) {

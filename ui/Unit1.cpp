@@ -60,8 +60,9 @@ void setColours(QWidget* widget, const QColor& text, const QColor& base) {
 // size themselves take the width of their text in the new font.
 void applyFonts(TForm1& window, qreal devicePixelRatio) {
   window.setFont(ui::sansSerifFont(false, devicePixelRatio));
+  const QFont buttonFont = ui::sansSerifFont(true, devicePixelRatio);
   for (QPushButton* b : {window.But_All, window.But_One, window.But_Help, window.But_Cancel})
-    b->setFont(ui::sansSerifFont(true, devicePixelRatio));
+    b->setFont(buttonFont);
   for (QLabel* l :
        {window.Lab_Drive, window.Lab_Dir, window.Lab_File, window.Lab_Mask, window.Lab_Find, window.Lab_Replace})
     l->resize(l->sizeHint().width(), l->height());
@@ -245,9 +246,10 @@ void TForm1::createControls() {
   anchors_.add(CBox_Multiline, QRect(160, 288, 136, 16), textBox, AnchorLeft | AnchorBottom);
 
   // Buttons: bold, in the system's window-text colour.
+  const QFont buttonFont = sansSerifFont(true, devicePixelRatioF());
   auto button = [&](const char* name, const QString& caption, const QRect& place) {
     auto* b = named(new QPushButton(caption, this), name);
-    b->setFont(sansSerifFont(true, devicePixelRatioF()));
+    b->setFont(buttonFont);
     b->setAutoDefault(false);
     b->setDefault(false);
     anchors_.add(b, place, client, AnchorLeft | AnchorBottom);
@@ -260,19 +262,14 @@ void TForm1::createControls() {
 
   // Fonts for the screen's scale and colours for the theme, now and again
   // whenever either changes.
-  struct Chosen {
-    qreal devicePixelRatio;
-    QPalette theme;
-  };
-  auto chosen = std::make_shared<Chosen>(Chosen{devicePixelRatioF(), QApplication::palette()});
   applyColours(*this);
-  new ui::AppearanceWatch(this, [this, chosen] {
-    if (devicePixelRatioF() != chosen->devicePixelRatio) {
-      chosen->devicePixelRatio = devicePixelRatioF();
-      applyFonts(*this, chosen->devicePixelRatio);
+  new ui::AppearanceWatch(this, [this, ratio = devicePixelRatioF(), theme = QApplication::palette()]() mutable {
+    if (devicePixelRatioF() != ratio) {
+      ratio = devicePixelRatioF();
+      applyFonts(*this, ratio);
     }
-    if (QApplication::palette() != chosen->theme) {
-      chosen->theme = QApplication::palette();
+    if (QApplication::palette() != theme) {
+      theme = QApplication::palette();
       applyColours(*this);
     }
   });

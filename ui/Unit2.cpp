@@ -156,10 +156,6 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Помощь"));
   setFixedSize(kClientWidth, kClientHeight);
-  ui::loadDesignFonts();
-  // The fonts for the scale of the window's screen (see applyFonts).
-  const qreal ratio = fontsRatio_ = devicePixelRatioF();
-  setFont(ui::sansSerifFont(false, ratio));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -167,7 +163,6 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setFont(ui::tahomaFont(12, ratio));
   QPalette memoPalette = Memo1->palette();
   memoPalette.setColor(QPalette::Base, kTeal);
   memoPalette.setColor(QPalette::Text, kYellow);
@@ -191,32 +186,28 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
   Lab_PName->setGeometry(0, 8, 371, 24);
   Lab_PName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Lab_PName->setTextFormat(Qt::PlainText);
-  Lab_PName->setFont(ui::timesFont(19, true, ratio));
   setTextColour(Lab_PName, kAqua);
 
   Lab_TownDate = new QLabel(Img_Info);
   Lab_TownDate->setGeometry(8, 40, 354, 14);
-  Lab_TownDate->setFont(ui::tahomaFont(12, ratio));
   Lab_TownDate->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Lab_TownDate->setTextFormat(Qt::PlainText);
   setTextColour(Lab_TownDate, kYellow);
-  Lab_TownDate->setText(spreadToEnds(QString::fromUtf8(kTownName), QString::fromUtf8(kReleaseDate),
-                                     Lab_TownDate->fontMetrics(), Lab_TownDate->width()));
 
-  QFont linkFont = ui::tahomaFont(12, ratio);
-  linkFont.setUnderline(true);
   Lab_Site = new QLabel(Img_Info);
   Lab_Site->setGeometry(96, 32, 176, 16);
   Lab_Post = new QLabel(Img_Info);
   Lab_Post->setGeometry(96, 52, 176, 16);
   for (QLabel* link : {Lab_Site, Lab_Post}) {
     link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    link->setFont(linkFont);
     link->setCursor(Qt::PointingHandCursor);
     link->setTextFormat(Qt::PlainText);
     setTextColour(link, kLime);
   }
   Lab_Post->setText(QString::fromUtf8(kMakerName));
+
+  // The fonts for the scale of the window's screen.
+  applyFonts(devicePixelRatioF());
 
   // For screen readers and the keyboard: the text is "help"; Tab reaches the
   // two links after it, and Enter or Space opens the one that has the focus.
@@ -233,12 +224,18 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
 }
 
 void TForm2::applyFonts(qreal ratio) {
+  using namespace ui::help;
   fontsRatio_ = ratio;
   setFont(ui::sansSerifFont(false, ratio));
-  Memo1->setFont(ui::tahomaFont(12, ratio));
+  const QFont tahoma = ui::tahomaFont(12, ratio);
+  Memo1->setFont(tahoma);
   Lab_PName->setFont(ui::timesFont(19, true, ratio));
-  Lab_TownDate->setFont(ui::tahomaFont(12, ratio));
-  QFont linkFont = ui::tahomaFont(12, ratio);
+  Lab_TownDate->setFont(tahoma);
+  // The place at the left end and the date at the right end, for the
+  // letter widths of this font.
+  Lab_TownDate->setText(spreadToEnds(QString::fromUtf8(kTownName), QString::fromUtf8(kReleaseDate),
+                                     Lab_TownDate->fontMetrics(), Lab_TownDate->width()));
+  QFont linkFont = tahoma;
   linkFont.setUnderline(true);
   for (QLabel* link : {Lab_Site, Lab_Post}) link->setFont(linkFont);
 }
