@@ -21,7 +21,7 @@ sample_text "" crlf "$bytes" > "$dir/source.txt"
 printf 'FINDME' | dd of="$dir/source.txt" bs=1 seek=$((bytes - 500)) conv=notrunc status=none
 
 now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }
-fresh() { cp "$dir/source.txt" "$dir/work.txt"; cat "$dir/work.txt" > /dev/null; }
+fresh() { cached_copy "$dir/source.txt" "$dir/work.txt"; }
 check() {  # the match replaced, the rest as it was
   tail -c 1024 "$dir/work.txt" | LC_ALL=C grep -qa REPLACED || { echo "$1: no replacement" >&2; exit 1; }
   cmp -s <(head -c $((bytes - 1024)) "$dir/work.txt") <(head -c $((bytes - 1024)) "$dir/source.txt") ||

@@ -28,8 +28,7 @@ declare -A best label=([prrepl]="PrRepl" [sed]="sed -i" [sd]="sd")
 for ((round = 1; round <= rounds; round++)); do
   report="round $round:"
   for t in "${tools[@]}"; do
-    cp "$dir/source.txt" "$dir/$t.txt"
-    cat "$dir/$t.txt" > /dev/null
+    cached_copy "$dir/source.txt" "$dir/$t.txt"
     t0=$(now_us); "run_$t" "$dir/$t.txt"; t1=$(now_us)
     us=$((t1 - t0))
     if [ -z "${best[$t]:-}" ] || [ "$us" -lt "${best[$t]}" ]; then best[$t]=$us; fi
@@ -55,8 +54,7 @@ fi
 # Peak memory, one more run each.
 declare -A peak
 for t in "${tools[@]}"; do
-  cp "$dir/source.txt" "$dir/$t.txt"
-  cat "$dir/$t.txt" > /dev/null
+  cached_copy "$dir/source.txt" "$dir/$t.txt"
   case $t in
     prrepl) cmd=("$tool" "$dir/$t.txt" old new) ;;
     sed) cmd=(env LC_ALL=C sed -i 's/old/new/g' "$dir/$t.txt") ;;

@@ -94,6 +94,7 @@ scratch=$data/cwd   # the windows list their current folder when created: keep i
 mkdir -p "$scratch"
 
 # --- Helpers -------------------------------------------------------------------
+. "$repo/bench/sample_text.sh"
 now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }
 # seconds between two now_us readings
 secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", (b - a) / 1e6 }'; }
@@ -276,9 +277,8 @@ fi
 progress "5. one file: 64 MiB, one match per line"
 one=$data/one
 mkdir -p "$one"
-line=$'Lorem ipsum old dolor sit amet, \xf1\xf2\xf0\xee\xea\xe0 \xe7\xe0\xec\xe5\xed\xe0 words\r'
-{ yes "$line" || true; } | head -c $((64 << 20)) > "$one/source.txt"
-fresh_file() { cp "$one/source.txt" "$one/work.txt"; cat "$one/work.txt" > /dev/null; }
+sample_text old crlf $((64 << 20)) > "$one/source.txt"
+fresh_file() { cached_copy "$one/source.txt" "$one/work.txt"; }
 o_prog=() o_sd=() o_sed=()
 for ((r = 1; r <= rounds; r++)); do
   progress "   round $r/$rounds"
@@ -296,8 +296,7 @@ row "5. one file 64 MiB (match per line) vs sed" "$m_one" s "sed -i" "$(median "
 tail_mib=$([ "$skip_big" = 0 ] && echo 1024 || echo 256)
 progress "5. one file: $tail_mib MiB, one match in the last KiB"
 bytes=$((tail_mib << 20))
-line=$'Lorem ipsum dolor sit amet, \xf1\xf2\xf0\xee\xea\xe0 \xe7\xe0\xec\xe5\xed\xe0 words\r'
-{ yes "$line" || true; } | head -c "$bytes" > "$one/source.txt"
+sample_text "" crlf "$bytes" > "$one/source.txt"
 printf 'FINDME' | dd of="$one/source.txt" bs=1 seek=$((bytes - 500)) conv=notrunc status=none
 t_tail=() t_tailcat=() written=0
 for ((r = 1; r <= rounds; r++)); do
