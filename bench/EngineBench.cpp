@@ -12,10 +12,10 @@
 // match in every 4 bytes.
 
 #include "engine/Finder.h"
-#include "engine/LargeBuffer.h"
 #include "engine/PrRepl.h"
 #include "engine/Replace.h"
 #include "engine/TextBuffer.h"
+#include "platform/LargeBuffer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,7 +108,7 @@ void copyTextHugePages(benchmark::State& state, std::size_t size) {
   const std::string& text = textOf(size, 64 * 1024);
   for (auto _ : state) {
     std::string copy;
-    engine::detail::reserveLarge(copy, text.size());
+    platform::reserveLarge(copy, text.size());
     copy.append(text);
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();

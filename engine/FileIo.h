@@ -2,29 +2,21 @@
 // Reading a whole file and rewriting a file in place, with the errors the
 // user sees.
 
+#include "platform/FileCalls.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
-#include <time.h>
 
 namespace engine::detail {
 
-// What tells a file's version apart: a write or a change of any kind moves
-// its change time.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  timespec modified{};
-  timespec changed{};
-};
+using platform::FileStamp;
 
 // Every byte of the regular file at path, read until the end of the file
-// (however many bytes that turns out to be). Other programs that take a
-// whole-file lock (flock) for writing keep us out. Once the file is open,
+// (however many bytes that turns out to be). Another program that is writing
+// the file keeps us out. Once the file is open,
 // release (when given) is emptied so that its memory can be reused.
 // stamp, when given, receives the version of the file that was read.
 // Throws FileOpenError, OutOfMemoryError.
@@ -47,26 +39,13 @@ struct SaveOptions {
   std::size_t previousSize = 0;
 };
 
-// The system calls that change a file while it is rewritten. Tests put others
-// in their place to play file systems that cannot reserve room or that
-// report a full disk only when cached data is flushed.
-struct WriteCalls {
-  ssize_t (*pwrite)(int fd, const void* data, std::size_t size, off_t offset);
-  int (*fallocate)(int fd, int mode, off_t offset, off_t length);
-  int (*fdatasync)(int fd);
-  int (*ftruncate)(int fd, off_t size);
-  int (*close)(int fd);
-};
-
-// The calls in use; the system's own unless a test replaced them.
-WriteCalls& writeCalls();
-
 // Makes the file at path hold exactly bytes, rewriting it in place: the same
-// file (inode, owner, permissions, links; a symbolic link is followed), with
-// no temporary file and no backup. Only the bytes from the first one that
-// differs are written; the part beyond the old end first, and made durable
-// before any old byte is overwritten where no room could be reserved. A file whose owner-write bit is clear is
-// read-only to us, also when running as root.
+// file (its identity, owner, permissions, links; a symbolic link is
+// followed), with no temporary file and no backup. Only the bytes from the
+// first one that differs are written; the part beyond the old end first, and
+// made durable before any old byte is overwritten where no room could be
+// reserved. A read-only file (owner-write bit clear, or the read-only
+// attribute) is read-only to us, also when running as root.
 // Throws FileCreateError (nothing written), OutOfMemoryError (nothing
 // written), StreamWriteError (the file is back to its previous contents).
 void writeFileInPlace(const std::string& path, std::string_view bytes, SaveOptions options = {});

@@ -1,8 +1,8 @@
 #include "engine/Replace.h"
 
 #include "engine/Finder.h"
-#include "engine/LargeBuffer.h"
 #include "platform/CodePage1251.h"
+#include "platform/LargeBuffer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,9 +29,9 @@ bool replaceInto(std::string& out, std::string_view source, std::string_view fin
 
   std::string result;
   if (replacement.size() <= m) {
-    reserveLarge(result, source.size());
+    platform::reserveLarge(result, source.size());
   } else {
-    reserveLarge(result, source.size() + source.size() / 8 + (replacement.size() - m));
+    platform::reserveLarge(result, source.size() + source.size() / 8 + (replacement.size() - m));
   }
   const char* copied = begin;  // everything before it is in result already
   for (;;) {

@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+struct FileStamp;
+}
+
 namespace engine {
 
 namespace detail {
-struct FileStamp;
+using platform::FileStamp;
 }
 
 class TextBuffer {

@@ -1,7 +1,7 @@
 #include "engine/TextModel.h"
 
-#include "engine/LargeBuffer.h"
 #include "engine/ProcessorFeatures.h"
+#include "platform/LargeBuffer.h"
 
 #include <cstring>
 
@@ -131,7 +131,7 @@ Growth growthToNul(std::string_view raw, std::size_t& length) {
 
 std::string build(std::string_view text, std::size_t extra) {
   std::string out;
-  reserveLarge(out, text.size() + extra);
+  platform::reserveLarge(out, text.size() + extra);
   const char* const end = text.data() + text.size();
   const char* p = text.data();
   while (p != end) {

@@ -1,16 +1,7 @@
 #include "platform/PrivateProfile.h"
 
-#include "platform/FileDescriptor.h"
+#include "platform/FileTransfer.h"
 #include "platform/LineBreaks.h"
-#include "platform/Paths.h"
-
-#include <atomic>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -235,105 +226,20 @@ bool replaceSection(std::string& contents, std::string_view section, const std::
 
 }  // namespace profile
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.isOpen()) return false;
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::string data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-  }
-  bytes = std::move(data);
-  return true;
-}
-
-namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
-
-bool replaceWholeFile(const std::string& path, std::string_view bytes) {
-  if (path.empty() || path.back() == '/') return false;
-  std::string target = path;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Replace the file the link points at, and keep the link.
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return false;
-    target = resolved;
-    std::free(resolved);
-  }
-
-  bool exists = false;
-  mode_t mode = 0666;
-  if (::stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
-    exists = true;
-    mode = st.st_mode & 07777;
-  } else if (errno != ENOENT) {
-    return false;
-  }
-
-  const std::string folder = folderOf(target);
-  struct stat fst {};
-  if (::stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode) || (fst.st_mode & S_IWUSR) == 0) return false;
-
-  static std::atomic<unsigned> counter{0};
-  const std::string base = nameOf(target);
-  std::string temp;
-  FileDescriptor fd;
-  for (int attempt = 0; attempt < 100 && !fd.isOpen(); ++attempt) {
-    temp = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666));
-    if (!fd.isOpen() && errno != EEXIST) return false;
-  }
-  if (!fd.isOpen()) return false;
-
-  bool ok = writeAll(fd.get(), bytes);
-  if (ok && exists) ok = ::fchmod(fd.get(), mode) == 0;
-  if (ok) ok = ::fsync(fd.get()) == 0;
-  if (!fd.close()) ok = false;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable; the new contents are in place either way.
-  const FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folderFd.isOpen()) ::fsync(folderFd.get());
-  return true;
-}
-
 namespace {
 
 // Reads the file for a change: a missing file is empty; one that exists but
 // cannot be read is not overwritten.
 bool contentsForChange(const std::string& path, std::string& contents) {
-  if (readWholeFile(path, contents)) return true;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
-    contents.clear();
-    return true;
+  SystemError error = 0;
+  switch (readWholeFile(path, contents, error, {OpenFor::ReadingShared})) {
+    case ReadResult::Read:
+      return true;
+    case ReadResult::Missing:
+      contents.clear();
+      return true;
+    case ReadResult::Failed:
+      break;
   }
   return false;
 }
@@ -342,7 +248,8 @@ bool contentsForChange(const std::string& path, std::string& contents) {
 
 std::string PrivateProfile::contents() const {
   std::string contents;
-  if (!readWholeFile(path_, contents)) contents.clear();
+  SystemError error = 0;
+  if (readWholeFile(path_, contents, error, {OpenFor::ReadingShared}) != ReadResult::Read) contents.clear();
   return contents;
 }
 

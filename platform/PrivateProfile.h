@@ -129,14 +129,4 @@ bool replaceSection(std::string& contents, std::string_view section, const std::
 
 }  // namespace profile
 
-// Reads a whole file. False when it is missing or cannot be read.
-bool readWholeFile(const std::string& path, std::string& bytes);
-
-// Replaces the file at path by bytes as described above (temporary file in
-// the same folder, flushed, renamed over it; the old file's permission bits
-// are kept). False, with the file untouched, when the file or its folder is
-// read-only by its owner-write bit, when path names something other than a
-// regular file, or when creating, writing, flushing or renaming fails.
-bool replaceWholeFile(const std::string& path, std::string_view bytes);
-
 }  // namespace platform

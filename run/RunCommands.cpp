@@ -2,8 +2,8 @@
 
 #include "engine/PrRepl.h"
 #include "platform/FolderListing.h"
+#include "platform/ThreadClock.h"
 
-#include <ctime>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -59,14 +59,6 @@ void runJob(RunHost& host, engine::TextBuffer& buffer, const std::string& path) 
   engine::PrRepl(buffer, caseSensitive, findText, replacementText, path);
 }
 
-// Processor time used by this thread, in nanoseconds (waiting for the disk
-// or for another program does not count).
-long long threadCpuNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
 // Repaints during an all-files run. Repainting the window after every file
 // costs far more than a small file's job, so the window repaints after a
 // file only while repainting has taken at most a tenth of the run's processor
@@ -75,15 +67,15 @@ long long threadCpuNanoseconds() {
 class RepaintBudget {
 public:
   void afterFile(RunHost& host) {
-    const long long now = threadCpuNanoseconds();
+    const long long now = platform::threadCpuNanoseconds();
     if (painting_ * kShareDivisor > now - start_) return;
     host.repaintNow();
-    painting_ += threadCpuNanoseconds() - now;
+    painting_ += platform::threadCpuNanoseconds() - now;
   }
 
 private:
   static constexpr long long kShareDivisor = 10;
-  const long long start_ = threadCpuNanoseconds();
+  const long long start_ = platform::threadCpuNanoseconds();
   long long painting_ = 0;
 };
 

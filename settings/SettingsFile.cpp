@@ -1,16 +1,13 @@
 #include "settings/SettingsFile.h"
 
-#include "platform/FileDescriptor.h"
 #include "platform/FolderListing.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "platform/PrivateProfile.h"
 #include "settings/SettingsValues.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <string_view>
-#include <sys/file.h>
 
 namespace settings {
 
@@ -19,23 +16,6 @@ namespace {
 constexpr std::string_view kOption = "Option";
 constexpr std::string_view kFindLines = "FinMulText";
 constexpr std::string_view kReplaceLines = "RepMulText";
-
-// Held for a whole save: an exclusive lock on the settings file's folder, so
-// that two copies of the program closing at once save one after the other
-// and the file ends up holding the settings of one of them, not a mix.
-// Without a folder to lock the save goes ahead unlocked.
-class SaveLock {
-public:
-  explicit SaveLock(const std::string& path)
-      : folder_(::open(platform::folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (folder_.isOpen())
-      while (::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-
-private:
-  platform::FileDescriptor folder_;  // closing it ends the lock
-};
 
 }  // namespace
 
@@ -73,7 +53,9 @@ Settings SettingsFile::load() const {
 void SettingsFile::save(const Settings& settings) const {
   // A folder that cannot be made shows as the first value failing to be written.
   if (createFolder_) makeFolders(platform::folderOf(path_));
-  const SaveLock lock(path_);
+  // Two copies of the program closing at once save one after the other, and
+  // the file ends up holding the settings of one of them, not a mix.
+  const platform::FolderLock lock(platform::folderOf(path_));
 
   // Every value goes into the file's contents in memory, in this order, and
   // the file is replaced once: a full disk or a crash leaves the old settings

@@ -4,25 +4,24 @@
 // and reports a full disk late, the grown part flushed and checked before any
 // old byte is overwritten, and the old bytes kept when that fails.
 
-#include "WriteCallsLayer.h"
 #include "engine/Errors.h"
 #include "engine/FileIo.h"
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
+#include "tests/support/FileCallsLayer.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <linux/falloc.h>
 
 namespace {
 
 using namespace testsupport;
-using namespace enginetest;  // the write-call layer
-using Layer = WriteCallsLayer;
+using namespace testsupport;  // the file-call layer
+using Layer = FileCallsLayer;
 using Kind = Layer::Kind;
 
 std::string pattern(std::size_t size, char seed) {
@@ -161,8 +160,7 @@ TEST(Reservation, KeepsTheSize) {
   const auto reserve = std::find_if(layer.calls.begin(), layer.calls.end(),
                                     [](const Layer::Call& c) { return c.kind == Kind::Reserve; });
   ASSERT_NE(reserve, layer.calls.end());
-  EXPECT_NE(reserve->mode & FALLOC_FL_KEEP_SIZE, 0);
-  EXPECT_EQ(reserve->fileSize, static_cast<off_t>(old.size()));
+  EXPECT_EQ(reserve->fileSize, static_cast<long long>(old.size()));
   // Reserved from the first difference to the new end.
   EXPECT_EQ(reserve->offset, 100);
   EXPECT_EQ(reserve->size, grown.size() - 100);
@@ -170,8 +168,8 @@ TEST(Reservation, KeepsTheSize) {
   const auto firstWrite =
       std::find_if(reserve, layer.calls.end(), [](const Layer::Call& c) { return c.kind == Kind::Write; });
   ASSERT_NE(firstWrite, layer.calls.end());
-  EXPECT_EQ(firstWrite->offset, static_cast<off_t>(old.size()));
-  EXPECT_EQ(firstWrite->fileSize, static_cast<off_t>(grown.size()));
+  EXPECT_EQ(firstWrite->offset, static_cast<long long>(old.size()));
+  EXPECT_EQ(firstWrite->fileSize, static_cast<long long>(grown.size()));
 }
 
 // Where nothing can be reserved, the grown part is flushed, and the flush has
@@ -188,12 +186,9 @@ TEST(NoReservation, FlushesTheGrownPartBeforeOverwriting) {
     Layer layer({.cannotReserve = true});
     engine::detail::writeFileInPlace(path, grown);
     EXPECT_EQ(readFile(path), grown);
-    std::vector<Kind> order;
-    for (const Layer::Call& c : layer.calls) {
-      if (c.kind != Kind::Reserve) order.push_back(c.kind);
-    }
-    EXPECT_EQ(order, (std::vector<Kind>{Kind::Write, Kind::Sync, Kind::Write, Kind::Close}));
-    EXPECT_EQ(layer.writes().at(0).offset, static_cast<off_t>(old.size()));
+    EXPECT_EQ(layer.order({Kind::Write, Kind::Sync, Kind::Truncate, Kind::Touch, Kind::Close}),
+              (std::vector<Kind>{Kind::Write, Kind::Sync, Kind::Write, Kind::Close}));
+    EXPECT_EQ(layer.writes().at(0).offset, static_cast<long long>(old.size()));
   }
   {
     writeFile(path, old);

@@ -1,9 +1,9 @@
-#include "engine/LargeBuffer.h"
+#include "platform/LargeBuffer.h"
 
 #include <cstdint>
 #include <sys/mman.h>
 
-namespace engine::detail {
+namespace platform {
 
 void reserveLarge(std::string& text, std::size_t size) {
   constexpr std::size_t kHugePage = 2 * 1024 * 1024;
@@ -16,4 +16,4 @@ void reserveLarge(std::string& text, std::size_t size) {
   if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // a hint only
 }
 
-}  // namespace engine::detail
+}  // namespace platform
