@@ -34,7 +34,8 @@ struct FileCallsLayer::Access {
   static void record(Call call) { self().calls.push_back(std::move(call)); }
 
   static Call made(Kind kind, long long offset, std::size_t size, long long fileSize, bool failed) {
-    Call call{kind};
+    Call call;
+    call.kind = kind;
     call.offset = offset;
     call.size = size;
     call.fileSize = fileSize;
@@ -49,7 +50,8 @@ struct FileCallsLayer::Access {
     } else {
       file = real().open(path, how, error);
     }
-    Call call{Kind::Open};
+    Call call;
+    call.kind = Kind::Open;
     call.failed = file == platform::kNoFile;
     call.path = path;
     call.how = how;
@@ -72,11 +74,17 @@ struct FileCallsLayer::Access {
     const Failure* f = planned(kind);
     if (f != nullptr && f->moveNothing) {
       n = 0;
+      if (++self().emptyInARow_ > 1000) {
+        self().looped = true;
+        error = platform::outOfRoomError();
+        n = -1;
+      }
     } else if (f != nullptr) {
       error = f->error;
       n = -1;
     } else {
       n = move(std::min(size, self().maxTransfer));
+      self().emptyInARow_ = 0;
     }
     record(made(kind, offset, n > 0 ? static_cast<std::size_t>(n) : 0, sizeOf(file), n < 0));
     return n;
@@ -185,7 +193,8 @@ struct FileCallsLayer::Access {
       error = f->error;
     else
       error = doIt();
-    Call call{kind};
+    Call call;
+    call.kind = kind;
     call.failed = error != 0;
     call.path = path;
     record(call);

@@ -49,7 +49,7 @@ public:
     Info
   };
   struct Call {
-    Kind kind;
+    Kind kind = Kind::Open;
     long long offset = 0;    // Read, ReadAt, Write, Reserve; the new size for Truncate
     std::size_t size = 0;    // bytes moved by Read, ReadAt, Write; asked for by Reserve
     long long fileSize = 0;  // the file's size after the call (calls on an open file)
@@ -78,6 +78,9 @@ public:
   std::size_t maxTransfer = static_cast<std::size_t>(-1);
   std::function<void(platform::FileStamp&)> stamp;  // applied to what info reports
   std::function<void()> onRead;                     // before every Read
+  // Set when a caller went on asking after a thousand reads or writes in a
+  // row that moved nothing: a loop that would never end. The call then fails.
+  bool looped = false;
 
   std::vector<Call> writes() const { return ofKind(Kind::Write); }
   std::vector<Call> ofKind(Kind kind) const;
@@ -91,6 +94,7 @@ private:
   bool pendingError_ = false;
   std::size_t written_ = 0;
   int fullDone_ = 0;
+  int emptyInARow_ = 0;
   std::vector<int> seen_ = std::vector<int>(16, 0);
   platform::FileCalls saved_;
 };
