@@ -134,6 +134,14 @@ TEST(ReplaceDifferential, LongTextsWithMatchesAcrossInnerBoundaries) {
               refReplace(source, "eEdLe", "longer replacement", flags));
   }
 
+  // After a match, the next search window runs window + m - 1 bytes: a match
+  // that begins window - 1 bytes after the previous one's end, the last place
+  // where the window still holds all of it, is found there.
+  for (const std::size_t gap : {window - 2, window - 1, window}) {
+    const std::string edge = "ab" + std::string(gap, 'z') + "ab" + std::string(10, 'z');
+    EXPECT_EQ(replace(edge, "ab", "X", kAll), "X" + std::string(gap, 'z') + "X" + std::string(10, 'z')) << gap;
+  }
+
   std::mt19937 random(7);
   std::string dense(2 * window + 333, ' ');
   for (char& c : dense) c = "abc"[random() % 3];
