@@ -1,7 +1,8 @@
 #pragma once
 // Decoding UTF-8 one character at a time: the one rule for what is a
 // character, shared by the Windows-1251 conversion and the folding of file
-// names. Plain C++, no library of its own.
+// names; and WTF-8, the same with lone surrogates, for Windows file names.
+// Plain C++, no library of its own.
 
 #include <cstddef>
 #include <string_view>
@@ -48,6 +49,20 @@ constexpr std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t
   if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
   codePoint = value;
   return length;
+}
+
+// As decodeUtf8, and also takes the three-byte form of a surrogate (ED A0 80
+// to ED BF BF, U+D800 to U+DFFF) as a character: WTF-8, the form a UTF-16
+// name with an unpaired surrogate has in the program. Everything decodeUtf8
+// refuses but these sequences is refused here too.
+constexpr std::size_t decodeWtf8(std::string_view text, std::size_t at, char32_t& codePoint) {
+  if (const std::size_t length = decodeUtf8(text, at, codePoint)) return length;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  if (byte(at) != 0xED || text.size() - at < 3) return 0;
+  const unsigned char second = byte(at + 1), third = byte(at + 2);
+  if (second < 0xA0 || second > 0xBF || (third & 0xC0) != 0x80) return 0;
+  codePoint = 0xD000 | static_cast<char32_t>((second & 0x3F) << 6) | (third & 0x3F);
+  return 3;
 }
 
 }  // namespace platform

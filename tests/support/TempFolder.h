@@ -1,7 +1,9 @@
 #pragma once
 // A fresh folder under the system's temporary folder for one test, removed
-// with everything in it (write and search permissions given back first) when
-// the object goes.
+// with everything in it (write and search permissions, on Windows the
+// read-only attribute, given back first) when the object goes. Paths are the
+// file system's bytes; on Windows UTF-8, joined with '\', and reached also
+// past the old length limit.
 
 #include <string>
 #include <string_view>
@@ -25,10 +27,16 @@ public:
   // returns its path.
   std::string createFile(std::string_view name, std::string_view content = "text\r\n") const;
 
+  // Creates a file that listings leave out as hidden: on Windows one with the
+  // hidden attribute; elsewhere name's last part must start with '.', which
+  // is what hides a file there (std::invalid_argument otherwise).
+  std::string createHiddenFile(std::string_view name, std::string_view content = "text\r\n") const;
+
   // Creates the folder name (and the folders on its way); returns its path.
   std::string createFolder(std::string_view name) const;
 
-  // Creates a symbolic link name pointing at target, as given.
+  // Creates a symbolic link name pointing at target, as given (on Windows a
+  // folder link when target is a folder).
   std::string createLink(std::string_view target, std::string_view name) const;
 
   // Names of everything directly in the folder, sorted.

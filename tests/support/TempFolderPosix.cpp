@@ -1,5 +1,6 @@
 #include "tests/support/TempFolder.h"
 
+#include "platform/Paths.h"
 #include "tests/support/Files.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ std::string TempFolder::createFile(std::string_view name, std::string_view conte
   fs::create_directories(fs::path(file).parent_path());
   writeFile(file, content);
   return file;
+}
+
+std::string TempFolder::createHiddenFile(std::string_view name, std::string_view content) const {
+  if (platform::nameOf(std::string(name)).rfind('.', 0) != 0)
+    throw std::invalid_argument("a hidden name starts with '.': " + std::string(name));
+  return createFile(name, content);
 }
 
 std::string TempFolder::createFolder(std::string_view name) const {
