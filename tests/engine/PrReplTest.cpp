@@ -109,7 +109,7 @@ TEST_F(PrReplTest, MissingFileGivesOpenErrorWithFullPath) {
 
 TEST_F(PrReplTest, ReadOnlyFileWithAMatchGivesCreateErrorAndIsUntouched) {
   writeFile(path, "abc\n");
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  makeReadOnly(path);
   ageFile(path);
   try {
     PrRepl(buffer, true, "abc", "x", path);

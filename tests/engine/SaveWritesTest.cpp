@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <linux/falloc.h>
 
 namespace {
 
@@ -145,10 +144,25 @@ TEST(JobWrites, OnlyFromTheFirstMatch) {
   }
 }
 
+// Whether the file system of folder can reserve room (Wine's cannot: there
+// the way without reservation is the one taken, and the reservation is
+// tried through a layer that plays one).
+bool canReserveIn(const TempFolder& dir) {
+  const std::string path = dir.createFile("probe.bin", "x");
+  platform::SystemError error = 0;
+  const platform::NativeFile file = platform::fileCalls().open(path, platform::OpenFor::Rewriting, error);
+  if (file == platform::kNoFile) return false;
+  const platform::SystemError reserved = platform::systemFileCalls().reserve(file, 0, 4096);
+  platform::fileCalls().close(file);
+  platform::fileCalls().remove(path);
+  return reserved == 0;
+}
+
 // The reservation never changes the file's size: until real bytes are
 // written, a crash leaves the file as long as it was.
 TEST(Reservation, KeepsTheSize) {
   TempFolder dir;
+  if (!canReserveIn(dir)) GTEST_SKIP() << "this file system cannot reserve room";
   const std::string path = dir.at("file.txt");
   const std::string old = pattern(30000, 2);
   const std::string grown = changedAt(old, 100, 5) + pattern(50000, 3);
@@ -198,7 +212,7 @@ TEST(NoReservation, FlushesTheGrownPartBeforeOverwriting) {
     EXPECT_TRUE(std::none_of(layer.calls.begin(), layer.calls.end(),
                              [](const Layer::Call& c) { return c.kind == Kind::Sync; }));
   }
-  {
+  if (canReserveIn(dir)) {
     writeFile(path, old);
     Layer layer;
     engine::detail::writeFileInPlace(path, grown);

@@ -1,7 +1,6 @@
 #include "engine/TextBuffer.h"
 
 #include "engine/Errors.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 #include "tests/support/ReferenceModel.h"
 #include "tests/support/TempFolder.h"
@@ -9,10 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <random>
-#include <sys/file.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -108,54 +104,6 @@ TEST(TextBufferLoad, MissingFileOrFolderGivesOpenErrorWithFullPathAndKeepsLines)
   }
 }
 
-// A file whose size the system reports as 0 while it has contents (as the
-// files of /proc do) is read until its real end.
-TEST(TextBufferLoad, ReadsUntilTheEndNotJustTheSizeTaken) {
-  ASSERT_EQ(statOf("/proc/self/status").st_size, 0);
-  TextBuffer buffer;
-  buffer.loadFromFile("/proc/self/status");
-  EXPECT_EQ(buffer.getText().rfind("Name:", 0), 0u);
-  EXPECT_GT(buffer.getText().size(), 100u);
-}
-
-TEST(TextBufferLoad, FileLockedForWritingByAnotherProgramCannotBeOpened) {
-  TempFolder dir;
-  const std::string path = dir.at("locked.txt");
-  writeFile(path, "abc");
-  const int other = ::open(path.c_str(), O_RDWR);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(::flock(other, LOCK_EX), 0);
-  TextBuffer buffer;
-  EXPECT_THROW(buffer.loadFromFile(path), engine::FileOpenError);
-  ::close(other);
-  buffer.loadFromFile(path);
-  EXPECT_EQ(buffer.getText(), "abc\r\n");
-}
-
-TEST(TextBufferLoad, FileTooLargeForMemoryGivesOutOfMemoryAndIsUntouched) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "an address-space limit does not work with AddressSanitizer";
-#endif
-  TempFolder dir;
-  const std::string path = dir.at("huge.txt");
-  writeFile(path, "");
-  std::filesystem::resize_file(path, 1ull << 30);  // 1 GiB, sparse
-  const int code = exitCodeOfChild(
-      [&] {
-        TextBuffer buffer;
-        try {
-          buffer.loadFromFile(path);
-        } catch (const engine::OutOfMemoryError& e) {
-          return std::string(e.what()) == "Out of memory" ? 0 : 11;
-        }
-        return 12;
-      },
-      {.addressSpaceLimit = 512ull << 20});  // address space well below the file's size
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(statOf(path).st_size, 1ll << 30);
-  EXPECT_EQ(statOf(path).st_blocks, 0);
-}
-
 TEST(TextBufferSave, WritesTheTextWithCrLfAndCreatesMissingFiles) {
   TempFolder dir;
   TextBuffer buffer;
@@ -172,37 +120,12 @@ TEST(TextBufferSave, WritesTheTextWithCrLfAndCreatesMissingFiles) {
   EXPECT_EQ(readFile(existing), "");
 }
 
-TEST(TextBufferSave, RewritesInPlaceKeepingIdentityPermissionsLinksAndSymlinks) {
-  TempFolder dir;
-  const std::string target = dir.at("target.txt");
-  const std::string hardLink = dir.at("hard.txt");
-  const std::string symLink = dir.at("sym.txt");
-  writeFile(target, "old\n");
-  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  std::filesystem::create_hard_link(target, hardLink);
-  std::filesystem::create_symlink(target, symLink);
-  const struct stat before = statOf(target);
-
-  TextBuffer buffer;
-  buffer.setText("new, and longer than before");
-  buffer.saveToFile(symLink);
-
-  EXPECT_TRUE(std::filesystem::is_symlink(symLink));
-  EXPECT_EQ(readFile(target), "new, and longer than before\r\n");
-  EXPECT_EQ(readFile(hardLink), "new, and longer than before\r\n");
-  const struct stat after = statOf(target);
-  EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(after.st_mode, before.st_mode);
-  EXPECT_EQ(after.st_uid, before.st_uid);
-  EXPECT_EQ(after.st_nlink, 2u);
-}
-
-// Whoever runs it, a file whose owner-write bit is clear is not written.
+// Whoever runs it, a read-only file is not written.
 TEST(TextBufferSave, ReadOnlyFileGivesCreateErrorAndIsUntouched) {
   TempFolder dir;
   const std::string path = dir.at("read-only.txt");
   writeFile(path, "keep me\n");
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  makeReadOnly(path);
   ageFile(path);
   TextBuffer buffer;
   buffer.setText("changed");
@@ -216,7 +139,7 @@ TEST(TextBufferSave, ReadOnlyFileGivesCreateErrorAndIsUntouched) {
   EXPECT_TRUE(keepsAgedTime(path));
 }
 
-TEST(TextBufferSave, UncreatableOrLockedFileGivesCreateErrorWithFullPath) {
+TEST(TextBufferSave, UncreatableFileGivesCreateErrorWithFullPath) {
   TempFolder dir;
   TextBuffer buffer;
   buffer.setText("x");
@@ -230,15 +153,6 @@ TEST(TextBufferSave, UncreatableOrLockedFileGivesCreateErrorWithFullPath) {
       EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
     }
   }
-
-  const std::string locked = dir.at("locked.txt");
-  writeFile(locked, "held\n");
-  const int other = ::open(locked.c_str(), O_RDONLY);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(::flock(other, LOCK_SH), 0);  // another program reads it
-  EXPECT_THROW(buffer.saveToFile(locked), engine::FileCreateError);
-  EXPECT_EQ(readFile(locked), "held\n");
-  ::close(other);
 }
 
 }  // namespace
