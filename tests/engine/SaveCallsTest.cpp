@@ -72,8 +72,11 @@ TEST(ShortTransfers, LoadAndSaveMoveEveryByte) {
   writeFileInPlace(path, grown);
   EXPECT_EQ(readFile(path), grown);
   EXPECT_FALSE(layer.ofKind(Kind::ReadAt).empty());
-  for (const Layer::Call& c : layer.calls)
-    if (c.kind == Kind::Write || c.kind == Kind::ReadAt || c.kind == Kind::Read) EXPECT_LE(c.size, 777u);
+  for (const Layer::Call& c : layer.calls) {
+    if (c.kind == Kind::Write || c.kind == Kind::ReadAt || c.kind == Kind::Read) {
+      EXPECT_LE(c.size, 777u);
+    }
+  }
 }
 
 // A write that moves nothing at all is a failure, not a reason to ask again;
@@ -125,7 +128,11 @@ TEST_P(FailingCalls, FailTheSave) {
   Layer layer;
   layer.failures = {{GetParam().kind, 1, GetParam().kind == Kind::Reserve ? kNoSpace : kIoFailure, false}};
   EXPECT_THROW(writeFileInPlace(path, now), engine::StreamWriteError);
-  if (GetParam().kind != Kind::Close) EXPECT_EQ(readFile(path), old);
+  // A late error from close comes when every byte is in place: it is still
+  // reported, and nothing can be undone.
+  if (GetParam().kind != Kind::Close) {
+    EXPECT_EQ(readFile(path), old);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveCalls, FailingCalls,
@@ -218,10 +225,11 @@ TEST(SaveCalls, EarlierBytesCountOnlyForTheSameVersion) {
     options.previousStamp = stamp;
     change.apply(options.previousStamp);
     writeFileInPlace(path, now, options);
-    if (std::string(change.name) == "none")
+    if (std::string(change.name) == "none") {
       EXPECT_EQ(readFile(path), old);  // trusted, so nothing written
-    else
+    } else {
       EXPECT_EQ(readFile(path), now);
+    }
   }
 }
 

@@ -96,7 +96,9 @@ TEST(WholeFileReplace, AFailureLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(readFile(path), "old");
     for (const Layer::Call& open : layer.ofKind(Kind::Open)) {
       platform::FileInfo info;
-      if (!open.failed) EXPECT_NE(platform::fileCalls().pathInfo(open.path, info), 0) << open.path;
+      if (!open.failed) {
+        EXPECT_NE(platform::fileCalls().pathInfo(open.path, info), 0) << open.path;
+      }
     }
   }
 }
