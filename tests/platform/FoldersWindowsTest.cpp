@@ -143,6 +143,24 @@ TEST(FoldersWindows, MakeFoldersWorksFromADriveRootDown) {
   EXPECT_TRUE(makeFolders(root));
 }
 
+TEST(FoldersWindows, NamesOutsideTheCodePageGoToWindowsAndComeBackWhole) {
+  // UTF-8 inside the program, UTF-16 at the Windows call: Greek and Chinese
+  // letters, and a letter outside the Basic Multilingual Plane.
+  TempFolder temp;
+  const std::string name =
+      "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1-\xE4\xB8\xAD\xE6\x96\x87-\xF0\x9D\x84\x9E";
+  const std::wstring wideName = L"\x0395\x03BB\x03BB\x03AC\x03B4\x03B1-\x4E2D\x6587-\xD834\xDD1E";
+  const std::string folder = temp.at(name + "\\inner");
+  EXPECT_TRUE(makeFolders(folder));
+  const DWORD attributes = ::GetFileAttributesW((wide(temp.path()) + L"\\" + wideName + L"\\inner").c_str());
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_TRUE(folderWritable(folder));
+  const std::optional<std::string> real = realPath(folder);
+  ASSERT_TRUE(real.has_value());
+  EXPECT_EQ(real->substr(real->size() - name.size() - 6), name + "\\inner");
+}
+
 TEST(FoldersWindows, RealPathGivesTheNamesAsStored) {
   TempFolder temp;
   temp.createFolder("MixedCase/Inner");
