@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "ParlovenVersion.h"
+#include "platform/Folders.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -83,9 +83,9 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& whenS
   ui::Application application(toolkit.argc(), toolkit.argv());
   prepareApplication();
   // Next to the executable, or in the user's configuration folder for an
-  // installed copy (see settings/SettingsLocation.h).
-  const QByteArray executable = QFile::encodeName(QCoreApplication::applicationFilePath());
-  return runWindows(settings::settingsLocationForProgram(executable.toStdString()), whenShown);
+  // installed copy (see settings/SettingsLocation.h). The executable's path
+  // as the system gives it: the file system's bytes, UTF-8 on Windows.
+  return runWindows(settings::settingsLocationForProgram(platform::executablePath()), whenShown);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "platform/Drives.h"
 
+#include "platform/NormalPath.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -65,9 +66,10 @@ std::vector<Drive> listDrives(const std::string& mountTable) {
     std::vector<char> buffer(kLineBuffer);
     mntent entry{};
     while (getmntent_r(table.get(), &entry, buffer.data(), static_cast<int>(buffer.size())) != nullptr) {
-      std::string mountPath = entry.mnt_dir;
-      if (mountPath.empty() || mountPath.front() != '/') continue;
-      while (mountPath.size() > 1 && mountPath.back() == '/') mountPath.pop_back();
+      // Written one way, like every folder path compared with it; the kernel
+      // writes them so already, a hand-made table perhaps not.
+      const std::string mountPath = tidyPath(entry.mnt_dir, PathStyle::Posix);
+      if (mountPath.front() != '/') continue;
       if (mountPath == "/") continue;
       if (isPseudoType(entry.mnt_type) || !underBrowseRoot(mountPath)) continue;
       drives[mountPath] = Drive{mountPath, labelOf(mountPath)};

@@ -3,6 +3,8 @@
 #include "platform/FileTransfer.h"
 #include "platform/LineBreaks.h"
 
+#include <unordered_set>
+
 namespace platform {
 
 namespace {
@@ -17,6 +19,13 @@ std::string_view trimBlanks(std::string_view s) {
 }
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A name with its ASCII letters in lower case: names that match have the same one.
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = asciiLower(c);
+  return folded;
+}
 
 using profile::sameName;
 
@@ -141,12 +150,14 @@ bool findValue(std::string_view contents, std::string_view section, std::string_
   const std::vector<Line> lines = parseLines(contents);
   const SectionSpan span = firstOccurrence(lines, section);
   if (!span.found) return false;
+  // The key's first entry decides, a line without '=' included: that one
+  // has no value, and the entries of the key below it are never reached.
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
     const Line& line = lines[i];
-    if (line.kind == Kind::Entry && line.hasValue && sameName(line.name, key)) {
-      value = readValue(line.rawValue);
-      return true;
-    }
+    if (line.kind != Kind::Entry || !sameName(line.name, key)) continue;
+    if (!line.hasValue) return false;
+    value = readValue(line.rawValue);
+    return true;
   }
   return false;
 }
@@ -156,10 +167,20 @@ std::vector<ProfileEntry> sectionEntries(std::string_view contents, std::string_
   const SectionSpan span = firstOccurrence(lines, section);
   std::vector<ProfileEntry> entries;
   if (!span.found) return entries;
+  // Keys met so far, and those whose first entry has no value: a lookup of
+  // such a key gives the default, so none of its entries is listed.
+  std::unordered_set<std::string> seen, hidden;
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
     const Line& line = lines[i];
-    if (line.kind == Kind::Entry && line.hasValue)
-      entries.push_back({std::string(line.name), readValue(line.rawValue)});
+    if (line.kind != Kind::Entry) continue;
+    std::string folded = foldedName(line.name);
+    if (!line.hasValue) {
+      if (seen.insert(folded).second) hidden.insert(std::move(folded));
+      continue;
+    }
+    if (hidden.count(folded) != 0) continue;
+    seen.insert(std::move(folded));
+    entries.push_back({std::string(line.name), readValue(line.rawValue)});
   }
   return entries;
 }
@@ -176,13 +197,14 @@ bool setValue(std::string& contents, std::string_view section, std::string_view 
     return true;
   }
 
-  // The key's first entry in the section's first occurrence is replaced in
-  // place; later occurrences are never looked at.
+  // The key's first entry in the section's first occurrence, the one a
+  // lookup finds, is replaced in place, also when it is a line without '=';
+  // later occurrences are never looked at.
   std::size_t after = span.header;
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
     const Line& line = lines[i];
     if (line.kind != Kind::Entry) continue;
-    if (line.hasValue && sameName(line.name, key)) {
+    if (sameName(line.name, key)) {
       contents.replace(line.begin, line.next - line.begin, keyLine(key, value));
       return true;
     }

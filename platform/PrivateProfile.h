@@ -13,12 +13,17 @@
 //   is a comment. A blank line is blank. Every other line is an entry of the
 //   section above it, a '[' line without ']' included: its key is the text
 //   before the first '=', its value the text after it. A line without '='
-//   is an entry with no value: it belongs to its section but is never found
-//   by a lookup. Entries above the first header belong to no section.
+//   is an entry with no value: its key is the whole line, blanks around it
+//   dropped. Entries above the first header belong to no section.
 // - Section and key names match ignoring ASCII letter case. A section may
 //   occur several times; only its first occurrence is read, and a key that
 //   stands only in a later occurrence is not found. Within that occurrence
-//   entries are looked up in file order, and the first entry of a key wins.
+//   entries are looked up in file order, and the first entry of a key wins,
+//   one without a value too: a lookup that meets it first gives the default
+//   ("[Option]" / "Mask" / "Mask=*.b" reads Mask as missing).
+// - Listing a section gives what lookups of its keys give: the entries with a
+//   value, in file order, except every entry of a key whose first entry has
+//   none.
 // - A value is returned with the blanks around it dropped, then without one
 //   pair of matching single or double quotes around it, then cut before its
 //   first NUL byte and to at most 2047 bytes. There are no comments after a
@@ -28,10 +33,11 @@
 // - Every line the operation does not concern stays as it was, byte for byte.
 // - Writes go to the first occurrence of a section, the one that is read:
 //   a key already present there has its first entry's line replaced by
-//   "key=value" CR LF; a new key is added after the last entry line of that
-//   occurrence (right after the header when it has none), even when a later
-//   occurrence holds the key; a new section "[name]" CR LF "key=value" CR LF
-//   is added at the end of the file. Before anything is added after a line
+//   "key=value" CR LF, also when that line has no '=' (a line added below it
+//   would never be read); a new key is added after the last entry line of
+//   that occurrence (right after the header when it has none), even when a
+//   later occurrence holds the key; a new section "[name]" CR LF "key=value"
+//   CR LF is added at the end of the file. Before anything is added after a line
 //   that has no line break (the file's last line), that line gets CR LF.
 // - A value is written as given, except that it is cut before its first CR,
 //   LF or NUL byte: a line break would end the line and let the rest of the
@@ -77,8 +83,9 @@ public:
   std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
   // Every entry of the section's first occurrence that has a value, in file
   // order, values read as by readString (a key may occur twice; the first one
-  // is the one readString finds). Empty when the file or the section is
-  // missing.
+  // is the one readString finds), except the entries of a key whose first
+  // entry has no value (readString gives the default for it). Empty when the
+  // file or the section is missing.
   std::vector<ProfileEntry> readSection(std::string_view section) const;
 
   // Sets key in section to value. False when the file cannot be written or

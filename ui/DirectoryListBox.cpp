@@ -3,7 +3,7 @@
 #include "ui/ErrorDisplay.h"
 
 #include "platform/FolderListing.h"
-#include "platform/IoError.h"
+#include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "ui/FileListBox.h"
 #include "ui/ItemHeightDelegate.h"
@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include <cerrno>
-#include <filesystem>
 #include <vector>
 
 namespace ui {
@@ -50,19 +48,7 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
   setIconSize(QSize(14, 14));
 }
 
-std::string DirectoryListBox::normalFolder(const std::string& path) {
-  if (path.empty()) throw platform::IoError(ENOENT);
-  std::filesystem::path p(path);
-  if (p.is_relative()) {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::current_path(ec);
-    if (ec) throw platform::IoError(ec.value());
-    p = base / p;
-  }
-  std::string s = p.lexically_normal().string();
-  while (s.size() > 1 && s.back() == '/') s.pop_back();
-  return s;
-}
+std::string DirectoryListBox::normalFolder(const std::string& path) { return platform::normalFolder(path); }
 
 void DirectoryListBox::setDirectory(const std::string& path) {
   const std::string folder = normalFolder(path);
