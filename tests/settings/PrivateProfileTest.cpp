@@ -50,6 +50,9 @@ TEST(ProfileReading, FollowsTheLookupRules) {
       {"[A]\nj=1\n[B]\nk=2\n[a]\nk=3\n", "A", "k", std::nullopt},
       {"[A]\nj=1\n[B]\nk=2\n[a]\nk=3\n", "a", "j", "1"},
       {"[A]\nk=1\n[a]\nk=3\n", "A", "k", "1"},
+      // A header runs up to the last ']' of its line.
+      {"[a]b]\nk=1\n", "a]b", "k", "1"},
+      {"[a]b]\nk=1\n", "a", "k", std::nullopt},
       {"[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n", "Option", "Mask", "*.a"},
       {"[Option]\r\nMask=*.a\r\n[Other]\r\nx=1\r\n[Option]\r\nCase=1\r\n", "Option", "Case", std::nullopt},
       {"[A]\n[A]\nk=1\n", "A", "k", std::nullopt},  // an empty first copy hides the rest
