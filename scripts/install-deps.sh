@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Parloven needs to build, run and test,
 # only those that are missing, so it is quick on a machine that has them all.
+#   scripts/install-deps.sh             everything, the Windows build's too
+#   scripts/install-deps.sh --windows   only what the Windows build needs
 set -euo pipefail
+
+# The Windows build: the mingw-w64 cross compiler (posix threads) and its
+# binutils, Wine to run the test programs (wine64 holds /usr/lib/wine/wine64),
+# and GoogleTest's sources, built with the cross compiler.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine64 googletest
+)
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -12,7 +22,13 @@ packages=(
   desktop-file-utils appstream librsvg2-bin dpkg-dev lintian
   qt6-translations-l10n
   time valgrind sd
+  "${windows_packages[@]}"
 )
+case "${1:-}" in
+  "") ;;
+  --windows) packages=("${windows_packages[@]}") ;;
+  *) echo "usage: scripts/install-deps.sh [--windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,10 +2,12 @@
 # Installs what is missing, checks the C++ files' format, builds Parloven and
 # runs every test:
 #   1. the unit and widget tests (headless) of the normal build in build/;
-#   2. the desktop files and the Debian package (scripts/check-package.sh);
-#   3. the whole test suite again with AddressSanitizer and
+#   2. the Windows build (scripts/build-windows.sh, in build-windows/) and its
+#      tests under Wine;
+#   3. the desktop files and the Debian package (scripts/check-package.sh);
+#   4. the whole test suite again with AddressSanitizer and
 #      UndefinedBehaviorSanitizer (scripts/sanitize.sh, in build-asan/);
-#   4. the fuzzers, each for FUZZ_SECONDS seconds (scripts/fuzz.sh, in build-fuzz/).
+#   5. the fuzzers, each for FUZZ_SECONDS seconds (scripts/fuzz.sh, in build-fuzz/).
 # `scripts/test.sh --quick` runs step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +38,12 @@ ctest --test-dir build --output-on-failure -j "$(nproc)" | tee "$summary"
 if [ "$quick" = 1 ]; then
   exit 0
 fi
+
+stage "Windows build, its tests under Wine"
+scripts/build-windows.sh
+# Every line marked, so that no closing line of this run is ever taken for
+# the summary of the unit and widget tests.
+ctest --test-dir build-windows --output-on-failure -j2 2>&1 | sed -u 's/^/windows| /'
 
 stage "desktop files and the Debian package"
 scripts/check-package.sh build
