@@ -20,7 +20,10 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 usage="usage: wine-run.sh --prefix DIR PROGRAM.exe [ARGUMENT...] | --prefix DIR --create"
 
-[ "${1:-}" = "--prefix" ] && [ $# -ge 3 ] || { echo "$usage" >&2; exit 2; }
+if [ "${1:-}" != "--prefix" ] || [ $# -lt 3 ]; then
+  echo "$usage" >&2
+  exit 2
+fi
 prefix=${PARLOVEN_WINEPREFIX:-$2}
 shift 2
 
