@@ -39,30 +39,36 @@ creating=$prefix.creating
 
 ready() { [ -e "$prefix/system.reg" ] && [ ! -e "$creating" ]; }
 
+# Programs started here must not keep the lock (descriptor 9) open.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
 if ! ready; then
-  mkdir -p "$(dirname "$prefix")"
-  exec 9>"$prefix.lock"
-  flock 9
-  if ! ready; then
-    if [ -e "$creating" ]; then
-      rm -rf "$prefix"  # what an interrupted creation of ours left
-    elif [ -e "$prefix" ] && [ -n "$(ls -A "$prefix")" ]; then
-      echo "wine-run.sh: $prefix holds files but is no Wine prefix; remove it or name another" >&2
-      exit 2
-    fi
-    echo "wine-run.sh: creating the Wine prefix $prefix" >&2
-    touch "$creating"
-    WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i </dev/null >/dev/null 2>&1 || {
-      echo "wine-run.sh: wineboot could not create $prefix" >&2
-      exit 2
-    }
-    "$wineserver" -w  # the registry is written when the server ends
-    rm -f "$creating"
+  if [ -e "$creating" ]; then
+    rm -rf "$prefix"  # what an interrupted creation of ours left
+  elif [ -e "$prefix" ] && [ -n "$(ls -A "$prefix")" ]; then
+    echo "wine-run.sh: $prefix holds files but is no Wine prefix; remove it or name another" >&2
+    exit 2
   fi
-  exec 9>&-
+  echo "wine-run.sh: creating the Wine prefix $prefix" >&2
+  touch "$creating"
+  WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&- || {
+    echo "wine-run.sh: wineboot could not create $prefix" >&2
+    exit 2
+  }
+  "$wineserver" -w 9>&-  # the registry is written when the server ends
+  rm -f "$creating"
 fi
-
 if [ "$1" = "--create" ]; then
   exit 0
 fi
+# One Wine server for a whole test run: started here to stay 30 s after the
+# last program ends (with Wine's own 3 s it could quit between two tests,
+# and a test started as it quit lost its connection). When this starts it,
+# a quiet first program starts Wine's own background processes, which would
+# otherwise hold the test's output open for as long as the server runs.
+if "$wineserver" -p30 </dev/null >/dev/null 2>&1 9>&-; then
+  "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
+fi
+exec 9>&-
 exec "$wine" "$@"
