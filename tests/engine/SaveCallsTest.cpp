@@ -233,25 +233,6 @@ TEST(SaveCalls, EarlierBytesCountOnlyForTheSameVersion) {
   }
 }
 
-// Bytes another program appends while the file is read are read too.
-TEST(SaveCalls, BytesAppendedWhileReadingAreRead) {
-  TempFolder dir;
-  const std::string path = dir.at("file.txt");
-  const std::string first = pattern(10000, 1);
-  const std::string more = pattern(7000, 2);
-  writeFile(path, first);
-  Layer layer;
-  bool appended = false;
-  layer.onRead = [&] {
-    if (appended) return;
-    appended = true;
-    writeFile(path, first + more);
-  };
-  engine::TextBuffer buffer;
-  buffer.loadFromFile(path);
-  EXPECT_EQ(buffer.getText(), first + more + "\r\n");
-}
-
 // A match in the second half replaced by the same text: the file is not
 // opened for writing, so its time stamps stay.
 TEST(SaveCalls, ATextReplacedByItselfInTheSecondHalfIsNotWritten) {

@@ -6,6 +6,7 @@
 
 #include "engine/Errors.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileCallsLayer.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -106,6 +107,26 @@ TEST(TextBufferSave, FileAnotherProgramReadsWithALockGivesCreateError) {
   EXPECT_THROW(buffer.saveToFile(locked), engine::FileCreateError);
   EXPECT_EQ(readFile(locked), "held\n");
   ::close(other);
+}
+
+// Bytes another program appends while the file is read are read too. (On
+// Windows the job's reader shuts writers out, so a file never grows under it.)
+TEST(TextBufferLoad, BytesAppendedWhileReadingAreRead) {
+  TempFolder dir;
+  const std::string path = dir.at("file.txt");
+  const std::string first(10000, 'f');
+  const std::string more(7000, 'm');
+  writeFile(path, first);
+  FileCallsLayer layer;
+  bool appended = false;
+  layer.onRead = [&] {
+    if (appended) return;
+    appended = true;
+    writeFile(path, first + more);
+  };
+  engine::TextBuffer buffer;
+  buffer.loadFromFile(path);
+  EXPECT_EQ(buffer.getText(), first + more + "\r\n");
 }
 
 }  // namespace

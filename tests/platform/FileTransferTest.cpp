@@ -19,7 +19,9 @@ using Layer = FileCallsLayer;
 using Kind = Layer::Kind;
 
 // A file that grows while it is read is read to its new end, and the version
-// read is marked as changed, so that nothing trusts it later.
+// read is marked as changed, so that nothing trusts it later. (Opened so that
+// others may write meanwhile: a Windows reader that shuts writers out never
+// sees a file grow.)
 TEST(WholeFileRead, AFileThatChangesWhileReadIsReadWholeAndMarkedChanged) {
   TempFolder dir;
   const std::string path = dir.at("file.txt");
@@ -39,7 +41,7 @@ TEST(WholeFileRead, AFileThatChangesWhileReadIsReadWholeAndMarkedChanged) {
     std::string bytes;
     platform::SystemError error = 0;
     platform::FileStamp stamp;
-    ASSERT_EQ(platform::readWholeFile(path, bytes, error, {platform::OpenFor::Reading, nullptr, &stamp}),
+    ASSERT_EQ(platform::readWholeFile(path, bytes, error, {platform::OpenFor::ReadingShared, nullptr, &stamp}),
               platform::ReadResult::Read);
     EXPECT_EQ(bytes, grows ? first + more : first);
     EXPECT_EQ(stamp.size, grows ? -1 : static_cast<long long>(first.size()));
