@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-// The old volume-label attribute, which no header names any more.
+// The volume-label attribute of old, which the system headers no longer name.
 constexpr DWORD kVolumeLabel = 0x8;
 // Entries never listed as files, and never as folders.
 constexpr DWORD kNeverAFile =
