@@ -58,6 +58,16 @@ TEST(NameFolding, FoldsEveryUnitAsTheSystemComparesFileNames) {
   }
 }
 
+// Names fold character by character as foldCharacter folds each, the
+// system's table: ASCII, which foldedName folds without asking the table,
+// included.
+TEST(NameFolding, NamesFoldAsTheirCharactersDo) {
+  for (char32_t u = 1; u < 0x800; ++u) {
+    const std::string utf8 = fromWide(std::wstring(1, static_cast<wchar_t>(u)));
+    ASSERT_EQ(foldedName(utf8), std::u32string(1, foldCharacter(u))) << std::hex << unsigned(u);
+  }
+}
+
 // Letters fold to their small forms where they have one, so that names sort
 // by their small letters (ё right after е, as the listing's order wants).
 TEST(NameFolding, LettersFoldToTheirSmallForms) {
