@@ -2,40 +2,15 @@
 
 #include "platform/Utf8.h"
 
-#include <clocale>
-#include <cwctype>
-#include <locale.h>
-#include <wctype.h>
-
 namespace platform {
 namespace {
 
-locale_t caseLocale() {
-  // Created once and kept for the life of the process.
-  static const locale_t locale = [] {
-    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (!l) l = newlocale(LC_CTYPE_MASK, "C.utf8", static_cast<locale_t>(nullptr));
-    return l;
-  }();
-  return locale;
-}
-
-char32_t foldAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c; }
+// ASCII letters fold alike on every system, Windows' own mapping included
+// (its tests hold the system's table to this): the common case, folded here
+// without a call.
+char32_t foldAscii(unsigned char b) { return b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b; }
 
 }  // namespace
-
-bool fullCaseFoldingAvailable() { return caseLocale() != static_cast<locale_t>(nullptr); }
-
-char32_t foldCharacter(char32_t c) {
-  if (c < 0x80) return foldAscii(c);
-  if (c >= kStrayByteBase) return c;
-  const locale_t l = caseLocale();
-  if (!l) return c;
-  // Upper first, then lower: letters whose small forms differ but share one
-  // capital (final and medial sigma, for instance) end up equal.
-  const wint_t upper = towupper_l(static_cast<wint_t>(c), l);
-  return static_cast<char32_t>(towlower_l(upper, l));
-}
 
 std::u32string foldedName(std::string_view text) {
   std::u32string out;
@@ -43,7 +18,7 @@ std::u32string foldedName(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {  // the common case, without a locale call
+    if (b < 0x80) {
       out.push_back(foldAscii(b));
       ++i;
       continue;

@@ -13,15 +13,21 @@ namespace platform {
 inline constexpr char32_t kStrayByteBase = 0x110000;
 
 // The characters of text, each folded so that two names equal ignoring letter
-// case give the same sequence (upper-case mapping, then lower-case mapping, of
-// the C.UTF-8 locale; ASCII only when that locale is missing).
+// case give the same sequence. On Linux: the upper-case mapping, then the
+// lower-case mapping, of the C.UTF-8 locale (ASCII only when that locale is
+// missing). On Windows: as the system folds file names, from the system's own
+// case mapping (LCMapStringEx, invariant): names fold alike exactly when
+// Windows takes them for one name; each character becomes its capital,
+// written in its small form where that small form has no other capital, and
+// characters past U+FFFF fold to themselves.
 std::u32string foldedName(std::string_view text);
 
 // One code point folded as above; stray-byte units come back unchanged.
 char32_t foldCharacter(char32_t c);
 
-// True when the case mapping is the full Unicode one (C.UTF-8 available),
-// false when it fell back to ASCII letters only.
+// True when the case mapping is the full Unicode one (C.UTF-8 available; on
+// Windows the system's mapping answered), false when it fell back to ASCII
+// letters only.
 bool fullCaseFoldingAvailable();
 
 }  // namespace platform

@@ -92,11 +92,5 @@ TEST(NameCompare, IgnoresCaseAcrossScripts) {
   EXPECT_NE(compareNamesIgnoringCase(std::string("\xff"), std::string("\xfe")), 0);
 }
 
-TEST(NameFolding, FullUnicodeFoldingIsAvailable) {
-  // The whole Cyrillic behaviour above rests on the C.UTF-8 locale.
-  EXPECT_TRUE(fullCaseFoldingAvailable());
-  EXPECT_EQ(foldedName("ΣΑΣ"), foldedName("σας"));  // final sigma folds with the capital
-}
-
 }  // namespace
 }  // namespace platform

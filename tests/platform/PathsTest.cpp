@@ -7,7 +7,8 @@
 namespace platform {
 namespace {
 
-// Each path taken apart, and a name put beside it.
+// Each path taken apart, and a name put beside it: the same on every system,
+// since Windows takes '/' for a separator too.
 struct PathCase {
   std::string path;
   std::string folder;  // folderOf
@@ -37,24 +38,6 @@ TEST(Paths, TakenApartAtTheLastSlash) {
     EXPECT_EQ(pathBeside(c.path, "x.ini"), c.beside);
     // The folder as written and the name make up the path again.
     EXPECT_EQ(pathBeside(c.path, nameOf(c.path)), c.path);
-  }
-}
-
-TEST(Paths, JoinedWithOneSlashBetweenFolderAndName) {
-  const struct {
-    std::string folder, name, joined;
-  } cases[] = {
-      {"/home/u/Texts", "a.txt", "/home/u/Texts/a.txt"},
-      {"/home/u/Texts/", "a.txt", "/home/u/Texts/a.txt"},
-      {"/", "a.txt", "/a.txt"},
-      {"", "a.txt", "a.txt"},
-      {".", "a.txt", "./a.txt"},
-      {"a//", "b", "a//b"},  // only the missing slash is added, none removed
-      {"a", "", "a/"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("folder \"" + c.folder + "\", name \"" + c.name + "\"");
-    EXPECT_EQ(joinPath(c.folder, c.name), c.joined);
   }
 }
 

@@ -116,8 +116,13 @@ std::string TempFolder::createLink(std::string_view target, std::string_view nam
   DWORD flags = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
     flags |= SYMBOLIC_LINK_FLAG_DIRECTORY;
-  if (!CreateSymbolicLinkW(platform::systemPath(link).c_str(), platform::toWide(targetPath).c_str(), flags))
+  const std::wstring wideLink = platform::systemPath(link);
+  if (!CreateSymbolicLinkW(wideLink.c_str(), platform::toWide(targetPath).c_str(), flags))
     throw std::runtime_error("cannot link " + link);
+  // Wine reports success and makes nothing: the link itself must be there.
+  const DWORD made = GetFileAttributesW(wideLink.c_str());
+  if (made == INVALID_FILE_ATTRIBUTES || !(made & FILE_ATTRIBUTE_REPARSE_POINT))
+    throw std::runtime_error("no link made at " + link);
   return link;
 }
 
