@@ -14,6 +14,12 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr bool kFoldersCanBeReadOnly = false;
+#else
+constexpr bool kFoldersCanBeReadOnly = true;
+#endif
+
 using settings::Rect;
 using settings::Settings;
 using settings::SettingsFile;
@@ -226,6 +232,8 @@ TEST_F(SettingsFileTest, AnUnwritableFileOrFolderStopsTheSaveAndWritesNothing) {
                          .bounds = Rect{1, 2, 3, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // Windows takes no read-only folder: it ignores the attribute on folders.
+    if (!kFoldersCanBeReadOnly && std::string(c.readOnly) == "folder") continue;
     ::unlink(path.c_str());
     if (c.old) writeFile(path, *c.old);
     const std::string locked = std::string(c.readOnly) == "file" ? path : folder.path();
