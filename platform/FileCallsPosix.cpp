@@ -189,11 +189,6 @@ constexpr FileCalls kSystemCalls{openFile,    infoOf,     readSome,   readSomeAt
 
 }  // namespace
 
-FileCalls& fileCalls() {
-  static FileCalls calls = kSystemCalls;
-  return calls;
-}
-
 const FileCalls& systemFileCalls() { return kSystemCalls; }
 
 bool isMissingError(SystemError error) { return error == ENOENT; }

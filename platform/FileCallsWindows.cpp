@@ -165,11 +165,6 @@ constexpr FileCalls kSystemCalls{openFile,    infoOf,     readSome,   readSomeAt
 
 }  // namespace
 
-FileCalls& fileCalls() {
-  static FileCalls calls = kSystemCalls;
-  return calls;
-}
-
 const FileCalls& systemFileCalls() { return kSystemCalls; }
 
 bool isMissingError(SystemError error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }

@@ -10,6 +10,11 @@
 
 namespace platform {
 
+FileCalls& fileCalls() {
+  static FileCalls calls = systemFileCalls();
+  return calls;
+}
+
 bool readFully(NativeFile file, char* data, std::size_t size, long long offset, std::size_t& done,
                SystemError& error) {
   done = 0;
