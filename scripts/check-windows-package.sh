@@ -50,11 +50,12 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=$display
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 fi
+scripts/wine-run.sh --prefix "$prefix" --create
 wine() { scripts/wine-run.sh --prefix "$prefix" "$@"; }
 winpath() { echo "Z:${1//\//\\}"; }
 
 # 2. The version resource.
-info=$(wine "$probe" version "$(winpath "$exe")" | tr -d '\r')
+info=$(wine "$probe" version "$(winpath "$exe")" 2>&1 | tr -d '\r') || fail "version resource: $info"
 for want in "FileVersion=$version" "ProductVersion=$version" "InternalName=Parloven14" "FixedFileVersion=$version"; do
   grep -qxF "$want" <<<"$info" || fail "version resource: no $want in: $(echo $info)"
 done
