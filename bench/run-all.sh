@@ -50,6 +50,9 @@
 #     1 GiB CR LF text (256 MiB with --skip-big) with a single match in its
 #     last KiB: the bytes it wrote (wchar of /proc/self/io) against the size
 #     of the file, and its time next to reading the file with cat.
+#  6. Windows, when build-windows/ (or $WINDOWS_BUILD_DIR) holds Parloven.exe
+#     and Wine is installed: the program's size, and its start-up under Wine
+#     against a minimal Win32 window with one line of text (see part 6 below).
 #
 # The shell tools run with LC_ALL=C (byte-wise, their fastest setting).
 set -euo pipefail
@@ -312,6 +315,54 @@ rm -rf "$one"
 row "5. $tail_mib MiB, match in last KiB: KiB written" "$(awk -v b="$written" 'BEGIN { printf "%.1f", b / 1024 }')" KiB \
   "file size" "$((bytes >> 10))" max 0.001
 info "   (its job time; cat of the file: $(median "${t_tailcat[@]}") s)" "$(median "${t_tail[@]}")" s ""
+
+# --- 6. Windows, under Wine --------------------------------------------------------
+# When the Windows build is there (scripts/build-windows.sh) and Wine is
+# installed: the size of Parloven.exe, and its start-up under Wine, from
+# starting the process until its main window is visible and painted, against
+# the smallest Windows program showing a window with one line of text
+# (bench/MinimalWin32Window.cpp), started alternately in the same run by the
+# same probe (packaging/windows/WindowsProbe.cpp). The program is a copy in a
+# folder of its own whose Parloven.ini names an empty folder.
+windows_build=${WINDOWS_BUILD_DIR:-$repo/build-windows}
+if [ -f "$windows_build/Parloven.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
+  progress "6. Windows under Wine"
+  exe_bytes=$(stat -c %s "$windows_build/Parloven.exe")
+  row "6. Parloven.exe size" "$(awk -v b="$exe_bytes" 'BEGIN { printf "%.2f", b / 1048576 }')" MiB \
+    "aim" 3 max 1
+  win=$data/windows
+  mkdir -p "$win/program" "$win/empty"
+  cp "$windows_build/Parloven.exe" "$win/program/"
+  cp "$windows_build/packaging/windows/minimal_win32_window.exe" "$win/"
+  winpath() { echo "Z:${1//\//\\}"; }
+  printf '[Option]\r\nDir=%s\r\n' "$(winpath "$win/empty")" > "$win/program/Parloven.ini"
+  xvfb_pid=
+  if [ -z "${DISPLAY:-}" ]; then
+    for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { export DISPLAY=:$n; break; }; done
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+    xvfb_pid=$!
+    sleep 1
+  fi
+  probe=$windows_build/packaging/windows/windows_probe.exe
+  wine_prefix=$win/wineprefix
+  "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" --create
+  painted() {  # program: milliseconds until painted, as the probe tells
+    (cd "$win/empty" && "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" "$probe" start 60000 "$(winpath "$1")") |
+      tr -d '\r' | sed -n 's/^painted after \([0-9.]*\) ms$/\1/p'
+  }
+  w_prog=() w_min=()
+  painted "$win/minimal_win32_window.exe" > /dev/null  # Wine's first start loads more
+  for ((r = 1; r <= rounds + 2; r++)); do
+    progress "   round $r/$((rounds + 2))"
+    w_min+=("$(awk -v m="$(painted "$win/minimal_win32_window.exe")" 'BEGIN { printf "%.6f", m / 1000 }')")
+    w_prog+=("$(awk -v m="$(painted "$win/program/Parloven.exe")" 'BEGIN { printf "%.6f", m / 1000 }')")
+  done
+  row "6. Windows start-up under Wine" "$(median "${w_prog[@]}")" s "minimal Win32 window, one line" \
+    "$(median "${w_min[@]}")" max 1.5
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+else
+  progress "6. Windows under Wine: skipped (no $windows_build/Parloven.exe or no Wine)"
+fi
 
 # --- The table ----------------------------------------------------------------------
 echo
