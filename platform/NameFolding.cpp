@@ -1,5 +1,6 @@
 #include "platform/NameFolding.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Utf8.h"
 
 #include <clocale>
@@ -20,14 +21,12 @@ locale_t caseLocale() {
   return locale;
 }
 
-char32_t foldAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c; }
-
 }  // namespace
 
 bool fullCaseFoldingAvailable() { return caseLocale() != static_cast<locale_t>(nullptr); }
 
 char32_t foldCharacter(char32_t c) {
-  if (c < 0x80) return foldAscii(c);
+  if (c < 0x80) return asciiLower(c);
   if (c >= kStrayByteBase) return c;
   const locale_t l = caseLocale();
   if (!l) return c;
@@ -44,7 +43,7 @@ std::u32string foldedName(std::string_view text) {
   while (i < text.size()) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {  // the common case, without a locale call
-      out.push_back(foldAscii(b));
+      out.push_back(asciiLower(static_cast<char32_t>(b)));
       ++i;
       continue;
     }

@@ -1,5 +1,6 @@
 #include "platform/PrivateProfile.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/FileTransfer.h"
 #include "platform/LineBreaks.h"
 
@@ -15,8 +16,6 @@ std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
 }
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 using profile::sameName;
 
@@ -39,14 +38,9 @@ std::vector<Line> parseLines(std::string_view contents) {
   while (pos < contents.size()) {
     Line line;
     line.begin = pos;
-    std::size_t brk = contents.find_first_of("\r\n", pos);
-    if (brk == std::string_view::npos) {
-      line.end = line.next = contents.size();
-    } else {
-      line.end = brk;
-      line.next = brk + 1;
-      if (contents[brk] == '\r' && line.next < contents.size() && contents[line.next] == '\n') ++line.next;
-    }
+    const LineSpan span = lineAt(contents, pos);
+    line.end = span.end;
+    line.next = span.next;
     std::string_view text = contents.substr(line.begin, line.end - line.begin);
     std::string_view body = trimBlanks(text);
     // A '[' without a ']' after it opens no section: the line is an entry.
