@@ -17,15 +17,21 @@ bool fieldTakes(std::u16string_view text) {
   });
 }
 
-std::size_t excessInsertion(std::u16string_view previous, std::size_t selectionLength, std::u16string_view text,
-                            std::size_t cursor, std::size_t limit) {
+void InsertionLimit::remember(std::u16string_view text, std::size_t selectionLength) {
+  previous_.assign(text);
+  selectionLength_ = selectionLength;
+}
+
+std::size_t InsertionLimit::excess(std::u16string_view text, std::size_t cursor) const {
+  if (aside_) return 0;
   // The text after an insertion at the cursor: what the field kept of the
   // previous text (all of it but the selection), with the inserted
   // characters right before the cursor.
   using Signed = std::ptrdiff_t;
+  const std::u16string_view previous = previous_;
   const Signed size = static_cast<Signed>(text.size());
   const Signed pos = static_cast<Signed>(cursor);
-  const Signed kept = static_cast<Signed>(previous.size()) - static_cast<Signed>(selectionLength);
+  const Signed kept = static_cast<Signed>(previous.size()) - static_cast<Signed>(selectionLength_);
   const Signed inserted = size - kept;
   const Signed start = pos - inserted;
   if (inserted <= 0 || start < 0 || pos > size) return 0;
@@ -34,8 +40,8 @@ std::size_t excessInsertion(std::u16string_view previous, std::size_t selectionL
       after > static_cast<Signed>(previous.size()) ||
       text.substr(static_cast<std::size_t>(pos)) !=
           previous.substr(previous.size() - static_cast<std::size_t>(after)))
-    return 0;  // not an insertion (an undo, say): taken as it is
-  const Signed room = std::max<Signed>(0, static_cast<Signed>(limit) - kept);
+    return 0;  // not an insertion: taken as it is
+  const Signed room = std::max<Signed>(0, static_cast<Signed>(limit_) - kept);
   return inserted > room ? static_cast<std::size_t>(inserted - room) : 0;
 }
 

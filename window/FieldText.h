@@ -22,14 +22,34 @@ bool fieldTakes(std::u16string_view text);
 // The mask field takes at most limit typed or pasted characters: an
 // insertion is cut so that the text then holds no more than that, and what
 // the insertion did not replace is never cut, so a longer text set by the
-// program can be shortened but grows no longer. An edit changed previous
-// (selectionLength of its characters selected) into text, with the cursor
-// at cursor; when it inserted characters right before the cursor, this is
-// how many of them, right before the cursor, must go again. Anything else
-// (a deletion, or an undo that brings back a text the field held before)
-// is taken as it is: 0.
-std::size_t excessInsertion(std::u16string_view previous, std::size_t selectionLength, std::u16string_view text,
-                            std::size_t cursor, std::size_t limit);
+// program can be shortened but grows no longer. Undo and redo bring back
+// texts the field held before, whole. The face tells the limit what the
+// field holds after every change, and asks it about every edit before the
+// field takes it.
+class InsertionLimit {
+public:
+  explicit InsertionLimit(std::size_t limit) : limit_(limit) {}
+
+  // The field's text and how many of its characters are selected, after
+  // every change of either.
+  void remember(std::u16string_view text, std::size_t selectionLength);
+  // While set aside (the program sets a text, the user undoes or redoes an
+  // edit), an edit is taken whole.
+  void setAside(bool aside) { aside_ = aside; }
+  bool isSetAside() const { return aside_; }
+
+  // An edit would make the field hold text with the cursor at cursor. When
+  // it inserted characters right before the cursor, how many of them, right
+  // before the cursor, must go again; anything else (a deletion, an edit
+  // that is no insertion, an edit while set aside) is taken as it is: 0.
+  std::size_t excess(std::u16string_view text, std::size_t cursor) const;
+
+private:
+  std::size_t limit_;
+  std::u16string previous_;
+  std::size_t selectionLength_ = 0;
+  bool aside_ = false;
+};
 
 // The one-line field's text when multi-line mode ends: the memo's text up to
 // its first line break, at most settings::kMaxLineLength characters.
