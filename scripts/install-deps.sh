@@ -6,11 +6,12 @@
 set -euo pipefail
 
 # The Windows build: the mingw-w64 cross compiler (posix threads) and its
-# binutils, Wine to run the test programs (wine64 holds /usr/lib/wine/wine64),
-# and GoogleTest's sources, built with the cross compiler.
+# binutils, Wine to run the test programs (wine64 holds /usr/lib/wine/wine64)
+# with Wine's fonts for the windows, and GoogleTest's sources, built with the
+# cross compiler.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine64 googletest
+  wine64 fonts-wine googletest
 )
 
 packages=(

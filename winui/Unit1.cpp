@@ -34,7 +34,7 @@ constexpr int kFirstControlId = 100;  // control ids: kFirstControlId + ControlI
 // How many entries the drive selector's drop-down list shows at once.
 constexpr int kDropDownEntries = 8;
 // The gap between a check box's box and its caption.
-constexpr int kCheckGap = 4;
+constexpr int kCheckGap = 3;
 // Where a group box's caption starts.
 constexpr int kGroupCaptionLeft = 8;
 // Where a folder row's icon starts past its indentation, and its text past the icon.
@@ -61,11 +61,15 @@ window::Modifiers heldModifiers() {
                            .meta = down(VK_LWIN) || down(VK_RWIN)};
 }
 
-HICON stockIcon(SHSTOCKICONID id) {
+// A folder icon of the shell's, small; from shell32's own icons where the
+// shell has no stock icons to give.
+HICON stockIcon(SHSTOCKICONID id, int shell32Index) {
   SHSTOCKICONINFO info{};
   info.cbSize = sizeof info;
-  if (FAILED(SHGetStockIconInfo(id, SHGSI_ICON | SHGSI_SMALLICON, &info))) return nullptr;
-  return info.hIcon;
+  if (SUCCEEDED(SHGetStockIconInfo(id, SHGSI_ICON | SHGSI_SMALLICON, &info)) && info.hIcon) return info.hIcon;
+  HICON small = nullptr;
+  ExtractIconExW(L"shell32.dll", shell32Index, nullptr, &small, 1);
+  return small;
 }
 
 void registerClass() {
@@ -113,8 +117,8 @@ TForm1::TForm1(settings::SettingsLocation settings) {
   // as with the mouse.
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 
-  openFolder_ = stockIcon(SIID_FOLDEROPEN);
-  closedFolder_ = stockIcon(SIID_FOLDER);
+  openFolder_ = stockIcon(SIID_FOLDEROPEN, 4);
+  closedFolder_ = stockIcon(SIID_FOLDER, 3);
   createControls();
   applyColours();
   applyDpi();
@@ -148,7 +152,7 @@ void TForm1::createControls() {
         style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
         break;
       case ControlKind::CountLabel:
-        style |= SS_RIGHT | SS_NOPREFIX;
+        style |= SS_RIGHT | SS_NOPREFIX | SS_ENDELLIPSIS;  // one line, whatever the count
         break;
       case ControlKind::DriveSelector:
         className = WC_COMBOBOXW;
@@ -480,15 +484,18 @@ void TForm1::applyDpi() {
   }
   SendMessageW(control(ControlId::DLBox), LB_SETITEMHEIGHT, 0, scaled(window::kFolderItemHeight, dpi_));
   SendMessageW(control(ControlId::FLBox), LB_SETITEMHEIGHT, 0, scaled(window::kFileItemHeight, dpi_));
+  placeControls();
   // The drive selector's closed height as designed: its selection field's
-  // height is what the system lets one set.
+  // height is what the system lets one set, and the selector follows it.
   HWND drives = control(ControlId::DCBox);
   RECT closed;
   GetWindowRect(drives, &closed);
   const int item = static_cast<int>(SendMessageW(drives, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
   const int wanted = scaled(window::controlDesign(ControlId::DCBox).place.height, dpi_);
-  SendMessageW(drives, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item + wanted - (closed.bottom - closed.top));
-  placeControls();
+  if (closed.bottom - closed.top != wanted) {
+    SendMessageW(drives, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item + wanted - (closed.bottom - closed.top));
+    placeControls();
+  }
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
@@ -521,12 +528,26 @@ void TForm1::placeControls() {
     const window::Rect& r = layout[static_cast<std::size_t>(c.id)];
     const int x = scaled(r.x, dpi_);
     const int y = scaled(r.y, dpi_);
-    const int width = scaled(r.x + r.width, dpi_) - x;
+    int width = scaled(r.x + r.width, dpi_) - x;
     int height = scaled(r.y + r.height, dpi_) - y;
     if (c.kind == ControlKind::DriveSelector)  // the window's height is its open list's
       height += kDropDownEntries * scaled(window::kFileItemHeight + 3, dpi_);
+    // A check box's caption in a stand-in face that is a little wider than
+    // the design's takes the room to its right rather than being cut.
+    if (c.kind == ControlKind::CheckBox) width = std::max(width, checkBoxWidth(control(c.id)));
     SetWindowPos(control(c.id), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
+}
+
+int TForm1::checkBoxWidth(HWND box) const {
+  const std::wstring caption = winui::windowText(box);
+  HDC dc = GetDC(box);
+  HGDIOBJ old = SelectObject(dc, font_.get());
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  return GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi_) + scaled(kCheckGap, dpi_) + extent.cx;
 }
 
 void TForm1::rememberRestoredSize() {

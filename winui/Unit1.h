@@ -109,6 +109,8 @@ private:
   // Every control where the design's layout puts it for the client size.
   void placeControls();
   window::Size labelSize(window::ControlId label) const;
+  // What a check box needs for its box and caption, in pixels.
+  int checkBoxWidth(HWND box) const;
   // The colours for the system's settings: the design's, or the system's
   // own in high-contrast mode.
   void applyColours();

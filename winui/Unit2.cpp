@@ -93,6 +93,9 @@ TForm2::TForm2(const std::string& title) : title_(title) {
   textBackground_ = CreateSolidBrush(colorRef(help::kTextBackground));
   createControls();
   applyDpi();
+  // Made before it had a size, the text may have scrolled: it starts at its top.
+  SendMessageW(Memo1, EM_SETSEL, 0, 0);
+  SendMessageW(Memo1, WM_VSCROLL, SB_TOP, 0);
 }
 
 TForm2::~TForm2() {
@@ -342,9 +345,19 @@ LRESULT TForm2::handlePanel(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT:
-      paintPanel();
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(Pan_Info, &paint);
+      paintPanel(dc, paint.rcPaint);
+      EndPaint(Pan_Info, &paint);
       return 0;
+    }
+    case WM_PRINTCLIENT: {  // the panel drawn into another picture
+      RECT client;
+      GetClientRect(Pan_Info, &client);
+      paintPanel(reinterpret_cast<HDC>(wParam), client);
+      return 0;
+    }
     case WM_CTLCOLORSTATIC: {
       const auto dc = reinterpret_cast<HDC>(wParam);
       const auto label = reinterpret_cast<HWND>(lParam);
@@ -386,16 +399,13 @@ void TForm2::paintGradient(HDC dc, const RECT& rect) const {
   }
 }
 
-void TForm2::paintPanel() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Pan_Info, &paint);
+void TForm2::paintPanel(HDC dc, const RECT& area) {
   RECT client;
   GetClientRect(Pan_Info, &client);
   HBRUSH frame = CreateSolidBrush(highContrast_ ? GetSysColor(COLOR_WINDOWTEXT) : colorRef(help::kPanelFrame));
   FrameRect(dc, &client, frame);
   DeleteObject(frame);
-  paintGradient(dc, paint.rcPaint);
-  EndPaint(Pan_Info, &paint);
+  paintGradient(dc, area);
 }
 
 void TForm2::drawLink(const DRAWITEMSTRUCT& item) {

@@ -58,7 +58,8 @@ private:
   void createControls();
   // Sizes, places and fonts for the density.
   void applyDpi();
-  void paintPanel();
+  // The frame and the gradient's rows within area.
+  void paintPanel(HDC dc, const RECT& area);
   // The gradient's rows that lie within rect (in the panel's client area).
   void paintGradient(HDC dc, const RECT& rect) const;
   void drawLink(const DRAWITEMSTRUCT& item);
