@@ -93,7 +93,8 @@ TForm2::TForm2(const std::string& title) : title_(title) {
   textBackground_ = CreateSolidBrush(colorRef(help::kTextBackground));
   createControls();
   applyDpi();
-  // Made before it had a size, the text may have scrolled: it starts at its top.
+  // The text goes in once the field has its size and font, from its top.
+  winui::setWindowText(Memo1, helpText_);
   SendMessageW(Memo1, EM_SETSEL, 0, 0);
   SendMessageW(Memo1, WM_VSCROLL, SB_TOP, 0);
 }
@@ -111,7 +112,8 @@ void TForm2::createControls() {
     if (!text.empty()) text += L"\r\n";
     text += platform::toWide(line);
   }
-  Memo1 = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, text.c_str(),
+  helpText_ = text;
+  Memo1 = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | ES_MULTILINE |
                               ES_READONLY | ES_AUTOVSCROLL,
                           0, 0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -173,6 +173,8 @@ TEST(HelpWindow, TabGoesFromTheTextToTheLinksAndEscHidesFromAnywhereKeepingScrol
 TEST(HelpWindow, FirstShownCentredOnTheWorkAreaAndBroughtBackWhenMinimized) {
   TForm2 help(kTitle);
   help.showHelp();
+  pump();
+  EXPECT_EQ(SendMessageW(help.memo(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);  // the text from its top
   RECT r;
   GetWindowRect(help.handle(), &r);
   RECT work;
