@@ -18,8 +18,11 @@ struct StreamWriteError : std::runtime_error {
   StreamWriteError() : std::runtime_error("Stream write error") {}
 };
 
+// The text of a failed allocation, wherever it is caught.
+inline constexpr char kOutOfMemoryText[] = "Out of memory";
+
 struct OutOfMemoryError : std::runtime_error {
-  OutOfMemoryError() : std::runtime_error("Out of memory") {}
+  OutOfMemoryError() : std::runtime_error(kOutOfMemoryText) {}
 };
 
 }  // namespace engine

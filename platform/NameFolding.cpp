@@ -1,17 +1,13 @@
 #include "platform/NameFolding.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Utf8.h"
 
 namespace platform {
-namespace {
 
 // ASCII letters fold alike on every system, Windows' own mapping included
 // (its tests hold the system's table to this): the common case, folded here
 // without a call.
-char32_t foldAscii(unsigned char b) { return b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b; }
-
-}  // namespace
-
 std::u32string foldedName(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
@@ -19,7 +15,7 @@ std::u32string foldedName(std::string_view text) {
   while (i < text.size()) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
-      out.push_back(foldAscii(b));
+      out.push_back(asciiLower(static_cast<char32_t>(b)));
       ++i;
       continue;
     }

@@ -1,5 +1,7 @@
 #include "platform/NameFolding.h"
 
+#include "platform/AsciiCase.h"
+
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
@@ -18,14 +20,12 @@ locale_t caseLocale() {
   return locale;
 }
 
-char32_t foldAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c; }
-
 }  // namespace
 
 bool fullCaseFoldingAvailable() { return caseLocale() != static_cast<locale_t>(nullptr); }
 
 char32_t foldCharacter(char32_t c) {
-  if (c < 0x80) return foldAscii(c);  // the common case, without a locale call
+  if (c < 0x80) return asciiLower(c);  // the common case, without a locale call
   if (c >= kStrayByteBase) return c;
   const locale_t l = caseLocale();
   if (!l) return c;

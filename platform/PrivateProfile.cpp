@@ -1,5 +1,6 @@
 #include "platform/PrivateProfile.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/FileTransfer.h"
 #include "platform/LineBreaks.h"
 
@@ -16,15 +17,6 @@ std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// A name with its ASCII letters in lower case: names that match have the same one.
-std::string foldedName(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = asciiLower(c);
-  return folded;
 }
 
 using profile::sameName;
@@ -48,14 +40,9 @@ std::vector<Line> parseLines(std::string_view contents) {
   while (pos < contents.size()) {
     Line line;
     line.begin = pos;
-    std::size_t brk = contents.find_first_of("\r\n", pos);
-    if (brk == std::string_view::npos) {
-      line.end = line.next = contents.size();
-    } else {
-      line.end = brk;
-      line.next = brk + 1;
-      if (contents[brk] == '\r' && line.next < contents.size() && contents[line.next] == '\n') ++line.next;
-    }
+    const LineSpan span = lineAt(contents, pos);
+    line.end = span.end;
+    line.next = span.next;
     std::string_view text = contents.substr(line.begin, line.end - line.begin);
     std::string_view body = trimBlanks(text);
     // A '[' without a ']' after it opens no section: the line is an entry.
@@ -173,7 +160,7 @@ std::vector<ProfileEntry> sectionEntries(std::string_view contents, std::string_
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
     const Line& line = lines[i];
     if (line.kind != Kind::Entry) continue;
-    std::string folded = foldedName(line.name);
+    std::string folded = asciiLower(line.name);
     if (!line.hasValue) {
       if (seen.insert(folded).second) hidden.insert(std::move(folded));
       continue;

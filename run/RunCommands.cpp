@@ -41,6 +41,9 @@ constexpr std::string_view kChooseFile =
 // Names whose presence in the listing marks a system folder, asked about in this order.
 constexpr std::string_view kSystemFileNames[] = {"boot.ini", "win.ini", "desk.cpl"};
 
+// The mask text that is asked about: exactly the one that lists every file.
+// (It is the default mask's text too, but a question of its own: it stays
+// when the default changes.)
 constexpr std::string_view kAllFilesMaskText = "*.*";
 
 // The one-file job on path, with the texts of the current mode and the case
@@ -104,6 +107,7 @@ void runAllFiles(RunHost& host, engine::TextBuffer& buffer) {
 
   host.setControlsEnabled(false);
   host.setBusy(true);
+  host.setWaitPointer(true);
 
   // Whatever stops the walk (normally a job error), the window gets its
   // controls back and the list is re-read before the error goes on.
@@ -123,6 +127,7 @@ void runAllFiles(RunHost& host, engine::TextBuffer& buffer) {
 
   host.setControlsEnabled(true);
   host.setBusy(false);
+  host.setWaitPointer(false);
 
   try {
     host.refreshFileList();
@@ -142,11 +147,20 @@ void runSelectedFile(RunHost& host, engine::TextBuffer& buffer) {
   }
   if (!Check(host)) return;
 
-  runJob(host, buffer, path);
-
-  const int selected = host.selectedIndex();
-  host.refreshFileList();
-  host.setSelectedIndex(selected);
+  // What is clicked or typed while the job works is thrown away afterwards,
+  // also when it fails: one click, one run.
+  host.setBusy(true);
+  std::exception_ptr error;
+  try {
+    runJob(host, buffer, path);
+    const int selected = host.selectedIndex();
+    host.refreshFileList();
+    host.setSelectedIndex(selected);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  host.setBusy(false);
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace run

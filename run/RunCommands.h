@@ -11,13 +11,14 @@ namespace run {
 bool Check(RunHost& host);
 
 // "Все файлы": the job on every listed file, in list order, each file loaded
-// into buffer (the program's one text buffer). A job error ends the run at
-// that file and is rethrown after the controls are enabled again and the
-// list is re-read.
+// into buffer (the program's one text buffer), the controls disabled and the
+// wait pointer shown meanwhile. A job error ends the run at that file and is
+// rethrown after the controls are enabled again and the list is re-read.
 void runAllFiles(RunHost& host, engine::TextBuffer& buffer);
 
 // "Выбранный": the job on the selected file, loaded into buffer, then the
-// same position selected again.
+// list re-read and the same position selected again. A job error leaves the
+// list as it was and goes on after the busy state ends.
 void runSelectedFile(RunHost& host, engine::TextBuffer& buffer);
 
 }  // namespace run

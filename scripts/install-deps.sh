@@ -6,13 +6,13 @@
 set -euo pipefail
 
 # The Windows build: the mingw-w64 cross compiler (posix threads) and its
-# binutils, Wine to run the test programs (wine64 holds /usr/lib/wine/wine64),
-# GoogleTest's sources, built with the cross compiler, NSIS for the installer,
-# zip tools for the portable archive, and Xvfb for the windows the package
-# check and the benchmarks start under Wine.
+# binutils, Wine to run the test programs (wine64 holds /usr/lib/wine/wine64)
+# with Wine's fonts for the windows, GoogleTest's sources, built with the
+# cross compiler, NSIS for the installer, zip tools for the portable archive,
+# and Xvfb for the windows the package check and the benchmarks start.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine64 googletest
+  wine64 fonts-wine googletest
   nsis zip unzip xvfb
 )
 

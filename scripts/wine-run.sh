@@ -9,7 +9,8 @@
 #                  build-windows/wineprefix. $PARLOVEN_WINEPREFIX, when set, wins.
 #
 # A missing prefix is created first (wineboot, without the Mono and Gecko
-# installers, which would want the network). Creation holds a lock
+# installers, which would want the network), with Wine's null display
+# driver (windows without a screen) and Wine's fonts in C:\windows\Fonts. Creation holds a lock
 # (DIR.lock), so that tests started together wait for one creation instead of
 # racing; DIR.creating marks a creation under way, and a prefix that an
 # interrupted creation left is made anew. A folder with files that this
@@ -56,6 +57,22 @@ if ! ready; then
     echo "wine-run.sh: wineboot could not create $prefix" >&2
     exit 2
   }
+  # Windows are made without a screen (Wine's null display driver), so the
+  # window tests run headless and never show on a desktop; and Wine's own
+  # fonts (Debian's fonts-wine: MS Sans Serif, Tahoma, ...) lie where
+  # Windows keeps its fonts, as they do on Windows.
+  "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1 9>&- || {
+    echo "wine-run.sh: could not choose Wine's null display driver in $prefix" >&2
+    exit 2
+  }
+  # Wine's bitmap "MS Sans Serif" has no Cyrillic letters; its TrueType
+  # one, which has them, is registered next to it, as a Windows with a
+  # Cyrillic system locale has its Cyrillic "MS Sans Serif".
+  if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+      /v 'MS Sans Serif (TrueType)' /d ms_sans_serif.ttf /f </dev/null >/dev/null 2>&1 9>&- || true
+  fi
   "$wineserver" -w 9>&-  # the registry is written when the server ends
   rm -f "$creating"
 fi

@@ -17,6 +17,10 @@ struct Rect {
 // The main window's bounds when the file holds none.
 inline constexpr Rect kDefaultBounds{200, 200, 800, 600};
 
+// The mask when the file holds none, and the mask field's text before any
+// settings are read: every file.
+inline constexpr const char* kDefaultMask = "*.*";
+
 // The fields carry the names of the main window's controls they come from
 // and go to. A field without a value is one the file leaves alone: after
 // loading, the control keeps what it holds; when saving, the file keeps what
@@ -25,7 +29,7 @@ struct Settings {
   // Dir: after loading, only a folder that exists.
   std::optional<std::string> folder;
   // Mask, kept whole even past the 8 characters that can be typed.
-  std::string maskText = "*.*";
+  std::string maskText = kDefaultMask;
   bool caseChecked = false;
   bool multilineChecked = false;
   std::string editFindText, editReplaceText;

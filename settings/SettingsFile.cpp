@@ -37,7 +37,7 @@ Settings SettingsFile::load() const {
   const std::string dir = option("Dir", "");
   if (!dir.empty() && platform::directoryExists(dir)) settings.folder = dir;
 
-  settings.maskText = option("Mask", "*.*");
+  settings.maskText = option("Mask", kDefaultMask);
   settings.caseChecked = flagOrDefault(option("Case", ""), false);
   settings.multilineChecked = flagOrDefault(option("Multi", ""), false);
   settings.editFindText = option("FinSinText", "");

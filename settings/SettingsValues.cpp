@@ -1,5 +1,6 @@
 #include "settings/SettingsValues.h"
 
+#include "platform/LineBreaks.h"
 #include "platform/PrivateProfile.h"
 
 #include <cstdio>
@@ -99,14 +100,10 @@ Rect parseRect(std::string_view t, const Rect& d) {
 
 std::vector<std::string> textLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t brk = text.find_first_of("\r\n", pos);
-    std::size_t end = brk == std::string_view::npos ? text.size() : brk;
-    lines.emplace_back(text.substr(pos, std::min(end - pos, kMaxLineLength)));
-    if (brk == std::string_view::npos) break;
-    pos = brk + 1;
-    if (text[brk] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const platform::LineSpan line = platform::lineAt(text, pos);
+    lines.emplace_back(text.substr(pos, std::min(line.end - pos, kMaxLineLength)));
+    pos = line.next;
   }
   return lines;
 }

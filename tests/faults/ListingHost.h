@@ -1,38 +1,48 @@
 #pragma once
-// A run host whose file list is the real folder listing.
+// The main window's presenter over a real folder, its face a recording view:
+// the file list read by the program's own listing with the mask "*.txt", its
+// re-readings counted and their errors recorded as the user would see them.
 
 #include "platform/FolderListing.h"
 #include "platform/IoError.h"
-#include "tests/run/FakeRunHost.h"
+#include "tests/window/RecordingView.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace faults {
 
-// The scripted window over a real folder whose file list is read by the
-// program's own listing; refresh errors are recorded as the user would see
-// them, and the list keeps its names when re-reading fails.
-class ListingHost : public runtest::FakeRunHost {
+class ListingHost : public windowtest::WindowFixture {
 public:
-  explicit ListingHost(std::string folder) : FakeRunHost(folder), folderPath_(std::move(folder)) {}
-
-  std::vector<std::string> refreshErrors;
-
-  void refreshFileList() override {
-    log.push_back("refresh");
-    try {
-      names = platform::listFiles(folderPath_, mask);
-      selected = -1;
-    } catch (const platform::IoError& e) {
-      refreshErrors.push_back(e.what());
-      throw;
-    }
+  explicit ListingHost(const std::string& folder)
+      : WindowFixture({}, {.readFolder = [this](const std::string& f, std::string_view mask, bool withSubfolders,
+                                                const platform::ListingWatch& watch) {
+                        if (withSubfolders) return platform::readFolder(f, mask, watch);
+                        ++refreshes;
+                        try {
+                          return platform::FolderContents{platform::listFiles(f, mask, watch), {}};
+                        } catch (const platform::IoError& e) {
+                          refreshErrors.push_back(e.what());
+                          throw;
+                        }
+                      }}) {
+    presenter.setMaskText("*.txt");
+    presenter.setFolder(folder);
+    refreshes = 0;  // counted from here on
   }
 
-private:
-  std::string folderPath_;
+  // Find "foo", replace it by replacement, in one-line mode.
+  void texts(const std::string& find, const std::string& replacement) {
+    view.fields[window::ControlId::Edit_Find] = find;
+    view.fields[window::ControlId::Edit_Replace] = replacement;
+  }
+
+  window::MainPresenter& host() { return presenter; }
+  const std::vector<std::string>& names() const { return presenter.names(); }
+  bool controlsEnabled() { return view.enabled[window::ControlId::But_All]; }
+
+  int refreshes = 0;
+  std::vector<std::string> refreshErrors;
 };
 
 }  // namespace faults

@@ -34,10 +34,7 @@ namespace fs = std::filesystem;
 
 // Find "foo", replace it by "foo!": every pass over a file adds one "!", so
 // a file processed twice, or not at all, shows.
-void oneLineTexts(ListingHost& host) {
-  host.editFind = "foo";
-  host.editReplace = "foo!";
-}
+void oneLineTexts(ListingHost& host) { host.texts("foo", "foo!"); }
 
 // What becomes of the file the run reaches second, after the first one was
 // processed and before the second one's turn.
@@ -59,14 +56,14 @@ TEST_P(FileChangedBeforeItsTurn, EndsTheRunThereAndTouchesNothingAfterIt) {
   ListingHost host(dir.path());
   engine::TextBuffer buffer;
   oneLineTexts(host);
-  host.refreshFileList();
-  ASSERT_THAT(host.names, ElementsAre("a.txt", "b.txt", "c.txt"));
-  host.onRepaint = [&](runtest::FakeRunHost& h) {
-    if (h.count("repaint") == 1) GetParam().apply(dir.at("b.txt"));
+  host.host().refreshFileList();
+  ASSERT_THAT(host.names(), ElementsAre("a.txt", "b.txt", "c.txt"));
+  host.view.onRepaint = [&] {
+    if (host.view.count("repaint") == 1) GetParam().apply(dir.at("b.txt"));
   };
 
   try {
-    run::runAllFiles(host, buffer);
+    run::runAllFiles(host.host(), buffer);
     FAIL() << "the run reported nothing";
   } catch (const engine::FileOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.at("b.txt"));
@@ -74,11 +71,11 @@ TEST_P(FileChangedBeforeItsTurn, EndsTheRunThereAndTouchesNothingAfterIt) {
   EXPECT_EQ(readFile(dir.at("a.txt")), "foo!\r\n");
   EXPECT_EQ(readFile(dir.at("c.txt")), "foo\r\n");
   EXPECT_EQ(fs::last_write_time(dir.at("c.txt")), cStamp);
-  EXPECT_TRUE(host.controlsEnabled);
-  EXPECT_FALSE(host.busy);
-  EXPECT_EQ(host.count("refresh"), 2);  // the listing above and the run's own
-  EXPECT_THAT(host.names, ElementsAre("a.txt", "c.txt"));
-  EXPECT_EQ(host.selectedIndex(), -1);
+  EXPECT_TRUE(host.controlsEnabled());
+  EXPECT_FALSE(host.host().busy());
+  EXPECT_EQ(host.refreshes, 2);  // the listing above and the run's own
+  EXPECT_THAT(host.names(), ElementsAre("a.txt", "c.txt"));
+  EXPECT_EQ(host.host().selectedIndex(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,28 +114,28 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   ListingHost host(folder);
   engine::TextBuffer buffer;
   oneLineTexts(host);
-  host.refreshFileList();
-  ASSERT_THAT(host.names, ElementsAre("a.txt", "b.txt"));
+  host.host().refreshFileList();
+  ASSERT_THAT(host.names(), ElementsAre("a.txt", "b.txt"));
 
   fs::remove_all(folder);
   if (GetParam().replacedByAFile) writeFile(folder, "not a folder\r\n");
 
   try {
-    run::runAllFiles(host, buffer);
+    run::runAllFiles(host.host(), buffer);
     FAIL() << "the run reported nothing";
   } catch (const engine::FileOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + folder + "/a.txt");
   }
   EXPECT_THAT(host.refreshErrors, ElementsAre(GetParam().refreshError));
-  EXPECT_THAT(host.names, ElementsAre("a.txt", "b.txt"));  // the list keeps its names
-  EXPECT_TRUE(host.controlsEnabled);
-  EXPECT_FALSE(host.busy);
+  EXPECT_THAT(host.names(), ElementsAre("a.txt", "b.txt"));  // the list keeps its names
+  EXPECT_TRUE(host.controlsEnabled());
+  EXPECT_FALSE(host.host().busy());
 
   // The selected-file command finds no file there and says so.
-  host.selected = 1;
-  run::runSelectedFile(host, buffer);
-  ASSERT_FALSE(host.prompts.empty());
-  EXPECT_FALSE(host.prompts.back().question);
+  host.view.pick(1);
+  run::runSelectedFile(host.host(), buffer);
+  ASSERT_FALSE(host.view.boxes.empty());
+  EXPECT_EQ(host.view.boxes.back().kind, windowtest::RecordingView::Box::Information);
 
   // Nothing was created or changed anywhere.
   const std::vector<std::string> rootEntries = root.entries();
@@ -153,9 +150,9 @@ TEST_P(FolderGoneAfterListing, RunReportsItTouchesNothingAndTheProgramGoesOn) {
   fs::remove_all(folder);
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
   writeFile(folder + "/c.txt", "foo\r\n");
-  host.refreshFileList();
-  EXPECT_THAT(host.names, ElementsAre("c.txt"));
-  run::runAllFiles(host, buffer);
+  host.host().refreshFileList();
+  EXPECT_THAT(host.names(), ElementsAre("c.txt"));
+  run::runAllFiles(host.host(), buffer);
   EXPECT_EQ(readFile(folder + "/c.txt"), "foo!\r\n");
 }
 
@@ -186,10 +183,10 @@ TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
   ListingHost host(dir.path());
   engine::TextBuffer buffer;
   oneLineTexts(host);
-  host.refreshFileList();
+  host.host().refreshFileList();
   std::vector<std::string> listed = kOddNames;
   listed.insert(listed.end(), {"break.txt", "bad??.txt", "rf.txt", "star.txt"});
-  ASSERT_THAT(host.names, UnorderedElementsAreArray(listed));
+  ASSERT_THAT(host.names(), UnorderedElementsAreArray(listed));
 
   // The selected-file command, on each odd name in turn: that file gains one
   // "!", every other file stays as it is.
@@ -197,18 +194,18 @@ TEST(RunFaults, OddNamesAreListedAndEachRunTouchesExactlyItsFile) {
   for (const std::string& name : kOddNames) expected[name] = "foo\r\n";
   for (const std::string& name : decoys) expected[name] = "foo\r\n";
   for (const std::string& name : kOddNames) {
-    const auto it = std::find(host.names.begin(), host.names.end(), name);
-    ASSERT_NE(it, host.names.end());
-    host.selected = static_cast<int>(it - host.names.begin());
-    run::runSelectedFile(host, buffer);
-    EXPECT_EQ(host.names[static_cast<std::size_t>(host.selected)], name);
+    const auto it = std::find(host.names().begin(), host.names().end(), name);
+    ASSERT_NE(it, host.names().end());
+    host.view.pick(static_cast<int>(it - host.names().begin()));
+    run::runSelectedFile(host.host(), buffer);
+    EXPECT_EQ(host.names()[static_cast<std::size_t>(host.host().selectedIndex())], name);
     expected[name] = "foo!\r\n";
     for (const auto& [file, bytes] : expected) EXPECT_EQ(readFile(dir.at(file)), bytes) << "after " << name;
   }
-  EXPECT_TRUE(host.prompts.empty());
+  EXPECT_TRUE(host.view.boxes.empty());
 
   // The all-files command: every listed file exactly once more.
-  run::runAllFiles(host, buffer);
+  run::runAllFiles(host.host(), buffer);
   for (const std::string& name : kOddNames) EXPECT_EQ(readFile(dir.at(name)), "foo!!\r\n");
   for (const char* name : {"break.txt", "bad??.txt", "rf.txt", "star.txt"})
     EXPECT_EQ(readFile(dir.at(name)), "foo!\r\n");
@@ -232,9 +229,9 @@ TEST(RunFaults, ALinkToAFileElsewhereIsRewrittenThroughTheLink) {
   ListingHost host(here);
   engine::TextBuffer buffer;
   oneLineTexts(host);
-  host.refreshFileList();
-  ASSERT_THAT(host.names, ElementsAre("link.txt", "own.txt"));
-  run::runAllFiles(host, buffer);
+  host.host().refreshFileList();
+  ASSERT_THAT(host.names(), ElementsAre("link.txt", "own.txt"));
+  run::runAllFiles(host.host(), buffer);
 
   EXPECT_EQ(readFile(there + "/target.txt"), "foo!\r\n");
   EXPECT_EQ(readFile(here + "/own.txt"), "foo!\r\n");
@@ -264,16 +261,15 @@ TEST(RunFaults, DiskFullDuringTheRunKeepsTheFileBeingWrittenWhole) {
       [&] {
         ListingHost host(dir.path());
         engine::TextBuffer buffer;
-        host.editFind = "foo";
-        host.editReplace = longText;
-        host.refreshFileList();
+        host.texts("foo", longText);
+        host.host().refreshFileList();
         try {
-          run::runAllFiles(host, buffer);
+          run::runAllFiles(host.host(), buffer);
           return 10;
         } catch (const engine::StreamWriteError& e) {
           if (std::string(e.what()) != "Stream write error") return 11;
         }
-        return host.controlsEnabled && host.count("refresh") == 2 ? 0 : 12;
+        return host.controlsEnabled() && host.refreshes == 2 ? 0 : 12;
       },
       {.fileSizeLimit = 4096});
   EXPECT_EQ(code, 0);

@@ -34,5 +34,30 @@ TEST(LineBreaks, FirstCrLfOrNulIsFound) {
   }
 }
 
+TEST(LineBreaks, ALineEndsAtCrLfOrALoneCrOrLf) {
+  const struct {
+    const char* label;
+    std::string text;
+    std::size_t from, end, next;
+  } cases[] = {
+      {"Empty", "", 0, 0, 0},
+      {"NoBreak", "abc", 0, 3, 3},
+      {"CrLf", "ab\r\ncd", 0, 2, 4},
+      {"LoneCr", "ab\rcd", 0, 2, 3},
+      {"LoneLf", "ab\ncd", 0, 2, 3},
+      {"LfCrIsTwoBreaks", "ab\n\rcd", 0, 2, 3},
+      {"CrAtTheEnd", "ab\r", 0, 2, 3},
+      {"EmptyLineBetween", "a\r\n\r\nb", 3, 3, 5},
+      {"FromTheMiddle", "ab\r\ncd\ref", 4, 6, 7},
+      {"NulEndsNoLine", "a\0b\nc"s, 0, 3, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const LineSpan line = lineAt(c.text, c.from);
+    EXPECT_EQ(line.end, c.end);
+    EXPECT_EQ(line.next, c.next);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "run/RunCommands.h"
 
-#include "platform/CodePage1251.h"
-#include "tests/run/FakeRunHost.h"
+#include "tests/support/TempFolder.h"
+#include "tests/window/RecordingView.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,19 @@
 namespace {
 
 using run::Answer;
-using runtest::FakeRunHost;
-using Prompt = FakeRunHost::Prompt;
+using window::ControlId;
+using windowtest::RecordingView;
+using windowtest::WindowFixture;
+using Box = RecordingView::Box;
 
-// The prompt texts as the user reads them, turned into the code page here so
-// the bytes the commands show are checked independently.
-Prompt info(const char* utf8) { return {false, platform::utf8ToCp1251(utf8).value()}; }
-Prompt question(const char* utf8) { return {true, platform::utf8ToCp1251(utf8).value()}; }
+// The prompts as the user reads them, titled with the program's title.
+Box info(const char* text) { return {Box::Information, "Parloven  ver 1.4", text}; }
+Box question(const char* text) { return {Box::Question, "Parloven  ver 1.4", text}; }
 
-const Prompt kEmpty = info("Папка не содержит файлов.");
-const Prompt kNoFind = info("Не указан текст поиска.");
-const Prompt kSystem = question("Вы находитесь в системной папке.\r\nПродолжить замену текста?");
-const Prompt kMask = question("Указан тип файлов *.*\r\nПродолжить замену текста?");
+const Box kEmpty = info("Папка не содержит файлов.");
+const Box kNoFind = info("Не указан текст поиска.");
+const Box kSystem = question("Вы находитесь в системной папке.\r\nПродолжить замену текста?");
+const Box kMask = question("Указан тип файлов *.*\r\nПродолжить замену текста?");
 
 struct CheckCase {
   const char* what;
@@ -30,7 +31,7 @@ struct CheckCase {
   std::string editFind, memoFind, mask;
   bool multiline;
   std::vector<Answer> answers;
-  std::vector<Prompt> expectedPrompts;
+  std::vector<Box> expectedPrompts;
   bool expected;
 };
 
@@ -91,19 +92,26 @@ TEST(Check, AsksInOrderAndStopsAtTheFirstRefusal) {
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);
-    FakeRunHost host;
-    host.names = c.names;
-    host.editFind = c.editFind;
-    host.memoFind = c.memoFind;
-    host.mask = c.mask;
-    host.multiOn = c.multiline;
-    host.answers.assign(c.answers.begin(), c.answers.end());
+    // The folder listed with every name; then the fields hold the case's
+    // texts, the mask field too (as when the last re-reading failed).
+    testsupport::TempFolder dir;
+    for (const std::string& name : c.names) dir.createFile(name);
+    WindowFixture w;
+    w.presenter.setFolder(dir.path());
+    ASSERT_EQ(w.presenter.fileCount(), static_cast<int>(c.names.size()));
+    w.view.fields[ControlId::Edit_Find] = c.editFind;
+    w.view.fields[ControlId::Memo_Find] = c.memoFind;
+    w.view.fields[ControlId::Edit_Mask] = c.mask;
+    w.view.checks[ControlId::CBox_Multiline] = c.multiline;
+    for (const Answer a : c.answers) w.view.answers.push_back(a == Answer::Yes);
+    w.view.log.clear();
 
-    EXPECT_EQ(run::Check(host), c.expected);
-    EXPECT_EQ(host.prompts, c.expectedPrompts);
-    EXPECT_TRUE(host.answers.empty()) << "scripted answers left unasked";
-    // Check only asks: no selection, no refresh, no controls touched.
-    for (const std::string& event : host.log) EXPECT_TRUE(event == "information" || event == "question") << event;
+    EXPECT_EQ(run::Check(w.presenter), c.expected);
+    EXPECT_EQ(w.view.boxes, c.expectedPrompts);
+    EXPECT_TRUE(w.view.answers.empty()) << "scripted answers left unasked";
+    // Check only asks: no selection, no re-reading, no controls touched.
+    for (const std::string& event : w.view.log)
+      EXPECT_TRUE(event == "information" || event == "question") << event;
   }
 }
 

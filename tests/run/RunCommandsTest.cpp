@@ -1,32 +1,75 @@
+// The two run commands over the main window's real presenter, its face a
+// recording view: the files they change, and what they do to the window.
+
 #include "run/RunCommands.h"
 
 #include "engine/Errors.h"
 #include "engine/TextBuffer.h"
-#include "platform/CodePage1251.h"
+#include "platform/FolderListing.h"
 #include "platform/IoError.h"
-#include "tests/run/FakeRunHost.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
+#include "tests/window/RecordingView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using run::Answer;
-using runtest::FakeRunHost;
+using ::testing::ElementsAre;
+using window::ControlId;
+using windowtest::RecordingView;
+using windowtest::WindowFixture;
 using Log = std::vector<std::string>;
+using Box = RecordingView::Box;
 
-// A fresh folder under the temporary directory, removed afterwards.
+// What the window's log holds when a run disables and enables the controls:
+// every one standing on the window, all but Close.
+const Log kControlsOff = {"disable GBox_Path", "disable GBox_Text", "disable But_All", "disable But_One",
+                          "disable But_Help"};
+const Log kControlsOn = {"enable GBox_Path", "enable GBox_Text", "enable But_All", "enable But_One",
+                         "enable But_Help"};
+
+Log operator+(Log a, const Log& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A fresh folder listed in the window with the mask "*.txt" (no question
+// before a run); find "foo", replace "bar". The folder is read through a
+// reader that counts the re-readings of the file list and fails them on
+// request.
 class RunCommands : public ::testing::Test {
-protected:
+public:
+  RunCommands()
+      : w({}, {.readFolder = [this](const std::string& folder, std::string_view mask, bool withSubfolders,
+                                    const platform::ListingWatch& watch) {
+            if (!withSubfolders) {
+              ++refreshes;
+              if (refreshFails) throw platform::IoError(ENOENT);
+            }
+            platform::FolderContents contents = platform::readFolder(folder, mask, watch);
+            if (!withSubfolders) contents.subfolders.clear();
+            return contents;
+          }}) {}
+
+  // Lists the folder (with mask) and clears the log; the texts foo and bar.
+  void list(const std::string& mask = "*.txt") {
+    w.presenter.setMaskText(mask);
+    w.presenter.setFolder(dir_.path());
+    w.view.fields[ControlId::Edit_Find] = "foo";
+    w.view.fields[ControlId::Edit_Replace] = "bar";
+    refreshes = 0;
+    w.view.log.clear();
+  }
+
   std::string path(const std::string& name) const { return dir_.at(name); }
   void write(const std::string& name, const std::string& bytes) { testsupport::writeFile(path(name), bytes); }
   std::string read(const std::string& name) const { return testsupport::readFile(path(name)); }
@@ -39,20 +82,15 @@ protected:
     return stamp;
   }
 
-  // A host over the folder whose list holds names; find "foo", replace "bar".
-  FakeRunHost host(std::vector<std::string> names) {
-    FakeRunHost h(dir_.path());
-    h.names = std::move(names);
-    h.editFind = "foo";
-    h.editReplace = "bar";
-    return h;
-  }
+  window::MainPresenter& host() { return w.presenter; }
+  RecordingView& view() { return w.view; }
 
   testsupport::TempFolder dir_;
+  int refreshes = 0;
+  bool refreshFails = false;
+  WindowFixture w;
   engine::TextBuffer buffer;  // the program's one text buffer
 };
-
-const std::string kChooseFile = platform::utf8ToCp1251("Выберите файл для замены текста.").value();
 
 // --- All files -------------------------------------------------------------
 
@@ -61,33 +99,56 @@ TEST_F(RunCommands, AllFilesWalksTheListAndLeavesNothingSelected) {
   write("b.txt", "foo\r\nfoo");
   write("c.txt", "nothing here\n");
   const auto stampC = age("c.txt");
-  auto h = host({"a.txt", "b.txt", "c.txt"});
-  h.selected = 2;
+  list();
+  host().setSelectedIndex(2);
+  view().log.clear();
 
-  run::runAllFiles(h, buffer);
+  run::runAllFiles(host(), buffer);
 
   EXPECT_EQ(read("a.txt"), "one bar\r\n");
   EXPECT_EQ(read("b.txt"), "bar\r\nbar\r\n");
   EXPECT_EQ(read("c.txt"), "nothing here\n");
   EXPECT_EQ(fs::last_write_time(path("c.txt")), stampC);
-  EXPECT_EQ(h.log, (Log{"controls off", "busy on", "select first", "select 1", "repaint", "select 2", "repaint",
-                        "select 3", "repaint", "controls on", "busy off", "refresh"}));
-  EXPECT_TRUE(h.controlsEnabled);
-  EXPECT_FALSE(h.busy);
-  EXPECT_EQ(h.selectedIndex(), -1);
-  EXPECT_TRUE(h.prompts.empty());
+  // The selection walks the list; past its end it stays on the last file.
+  const Log walk = {"hold input", "pointer on", "select 0", "select 1",
+                    "repaint",    "select 2",   "repaint",  "repaint"};
+  EXPECT_EQ(view().log, (kControlsOff + walk + kControlsOn + Log{"drop input", "pointer off", "files"}));
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_FALSE(host().busy());
+  EXPECT_EQ(view().waitPointers, 0);
+  EXPECT_EQ(host().selectedIndex(), -1);
+  EXPECT_TRUE(view().boxes.empty());
+}
+
+TEST_F(RunCommands, AllFilesShowsTheWaitPointerAndHoldsInputWhileItWorks) {
+  write("a.txt", "foo\r\n");
+  write("b.txt", "foo\r\n");
+  list();
+  std::vector<std::string> during;
+  view().onRepaint = [&] {
+    during.push_back((view().waitPointers == 1 ? "wait pointer, " : "no wait pointer, ") +
+                     std::string(view().inputHeld ? "input held, " : "input taken, ") +
+                     (view().enabled[ControlId::But_All] ? "controls on" : "controls off"));
+  };
+
+  run::runAllFiles(host(), buffer);
+
+  EXPECT_THAT(during,
+              ElementsAre("wait pointer, input held, controls off", "wait pointer, input held, controls off"));
+  EXPECT_FALSE(view().inputHeld);
+  EXPECT_EQ(view().enabled.count(ControlId::But_Cancel), 0u) << "Close is never disabled";
 }
 
 TEST_F(RunCommands, AllFilesStopsAtAReadOnlyFileThenRestoresTheWindowAndRethrows) {
   write("a.txt", "foo\r\n");
   write("b.txt", "foo\r\n");
   write("c.txt", "foo\r\n");
-  write("d.txt", "new\r\n");  // not listed yet: shows the list is read again
   makeReadOnly("b.txt");
-  auto h = host({"a.txt", "b.txt", "c.txt"});
+  list();
+  write("d.txt", "new\r\n");  // not listed yet: shows the list is read again
 
   try {
-    run::runAllFiles(h, buffer);
+    run::runAllFiles(host(), buffer);
     FAIL() << "the job error was swallowed";
   } catch (const engine::FileCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file " + path("b.txt"));
@@ -96,20 +157,20 @@ TEST_F(RunCommands, AllFilesStopsAtAReadOnlyFileThenRestoresTheWindowAndRethrows
   EXPECT_EQ(read("a.txt"), "bar\r\n");
   EXPECT_EQ(read("b.txt"), "foo\r\n");
   EXPECT_EQ(read("c.txt"), "foo\r\n");
-  EXPECT_EQ(h.log, (Log{"controls off", "busy on", "select first", "select 1", "repaint", "controls on",
-                        "busy off", "refresh"}));
-  EXPECT_TRUE(h.controlsEnabled);
-  EXPECT_FALSE(h.busy);
-  EXPECT_EQ(h.names, (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt"}));
+  EXPECT_EQ(view().log, (kControlsOff + Log{"hold input", "pointer on", "select 0", "select 1", "repaint"} +
+                         kControlsOn + Log{"drop input", "pointer off", "files"}));
+  EXPECT_FALSE(host().busy());
+  EXPECT_THAT(host().names(), ElementsAre("a.txt", "b.txt", "c.txt", "d.txt"));
 }
 
 TEST_F(RunCommands, AllFilesProcessesAFileListedTwiceTwice) {
   write("a.txt", "x\n");
-  auto h = host({"a.txt", "a.txt"});
-  h.editFind = "x";
-  h.editReplace = "xx";
+  list("*.txt;*.txt");
+  ASSERT_THAT(host().names(), ElementsAre("a.txt", "a.txt"));
+  view().fields[ControlId::Edit_Find] = "x";
+  view().fields[ControlId::Edit_Replace] = "xx";
 
-  run::runAllFiles(h, buffer);
+  run::runAllFiles(host(), buffer);
 
   EXPECT_EQ(read("a.txt"), "xxxx\r\n");
 }
@@ -117,11 +178,11 @@ TEST_F(RunCommands, AllFilesProcessesAFileListedTwiceTwice) {
 TEST_F(RunCommands, AllFilesReadsTheControlsAnewForEveryFile) {
   write("a.txt", "foo\r\n");
   write("b.txt", "foo\r\n");
-  auto h = host({"a.txt", "b.txt"});
-  h.editReplace = "one";
-  h.onRepaint = [](FakeRunHost& self) { self.editReplace = "two"; };
+  list();
+  view().fields[ControlId::Edit_Replace] = "one";
+  view().onRepaint = [&] { view().fields[ControlId::Edit_Replace] = "two"; };
 
-  run::runAllFiles(h, buffer);
+  run::runAllFiles(host(), buffer);
 
   EXPECT_EQ(read("a.txt"), "one\r\n");
   EXPECT_EQ(read("b.txt"), "two\r\n");
@@ -130,57 +191,60 @@ TEST_F(RunCommands, AllFilesReadsTheControlsAnewForEveryFile) {
 TEST_F(RunCommands, AllFilesDoesNothingWhenCheckRefuses) {
   write("a.txt", "foo\r\n");
   write("win.ini", "foo\r\n");
-  auto h = host({"a.txt", "win.ini"});
-  h.answers = {Answer::No};
+  list("*.*");
+  view().answers = {false};
 
-  run::runAllFiles(h, buffer);
+  run::runAllFiles(host(), buffer);
 
   EXPECT_EQ(read("a.txt"), "foo\r\n");
   EXPECT_EQ(read("win.ini"), "foo\r\n");
-  EXPECT_EQ(h.log, (Log{"question"}));
+  EXPECT_EQ(view().log, (Log{"question"}));
 }
 
 TEST_F(RunCommands, AllFilesRefreshErrorPropagatesAfterACleanRun) {
   write("a.txt", "foo\r\n");
-  auto h = host({"a.txt"});
-  h.refreshFails = true;
+  list();
+  refreshFails = true;
 
-  EXPECT_THROW(run::runAllFiles(h, buffer), platform::IoError);
+  EXPECT_THROW(run::runAllFiles(host(), buffer), platform::IoError);
   EXPECT_EQ(read("a.txt"), "bar\r\n");
-  EXPECT_TRUE(h.controlsEnabled);
-  EXPECT_FALSE(h.busy);
+  EXPECT_EQ(view().enabled[ControlId::But_All], true);
+  EXPECT_FALSE(host().busy());
+  EXPECT_THAT(host().names(), ElementsAre("a.txt"));  // the list keeps its names
 }
 
 TEST_F(RunCommands, AllFilesJobErrorWinsOverARefreshError) {
   write("a.txt", "foo\r\n");
   makeReadOnly("a.txt");
-  auto h = host({"a.txt"});
-  h.refreshFails = true;
+  list();
+  refreshFails = true;
 
   try {
-    run::runAllFiles(h, buffer);
+    run::runAllFiles(host(), buffer);
     FAIL() << "no error";
   } catch (const engine::FileCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file " + path("a.txt"));
   }
-  EXPECT_TRUE(h.controlsEnabled);
-  EXPECT_FALSE(h.busy);
-  EXPECT_EQ(h.count("refresh"), 1);
+  EXPECT_EQ(view().enabled[ControlId::But_All], true);
+  EXPECT_FALSE(host().busy());
+  EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(RunCommands, AllFilesMissingFileEndsTheRunWithCannotOpen) {
+  write("a.txt", "foo\r\n");
   write("b.txt", "foo\r\n");
-  auto h = host({"a.txt", "b.txt"});  // a.txt vanished after the list was read
+  list();
+  fs::remove(path("a.txt"));  // gone after the list was read
 
   try {
-    run::runAllFiles(h, buffer);
+    run::runAllFiles(host(), buffer);
     FAIL() << "no error";
   } catch (const engine::FileOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + path("a.txt"));
   }
   EXPECT_EQ(read("b.txt"), "foo\r\n");
-  EXPECT_TRUE(h.controlsEnabled);
-  EXPECT_EQ(h.count("refresh"), 1);
+  EXPECT_EQ(view().enabled[ControlId::But_All], true);
+  EXPECT_EQ(refreshes, 1);
 }
 
 // --- Selected file ---------------------------------------------------------
@@ -189,43 +253,56 @@ TEST_F(RunCommands, SelectedFileRunsTheJobAndSelectsTheSamePositionAgain) {
   write("a.txt", "foo\r\n");
   write("b.txt", "foo\n");
   write("c.txt", "foo\r\n");
-  auto h = host({"a.txt", "b.txt", "c.txt"});
-  h.selected = 1;
+  list();
+  view().pick(1);
 
-  run::runSelectedFile(h, buffer);
+  run::runSelectedFile(host(), buffer);
 
   EXPECT_EQ(read("a.txt"), "foo\r\n");
   EXPECT_EQ(read("b.txt"), "bar\r\n");
   EXPECT_EQ(read("c.txt"), "foo\r\n");
-  EXPECT_EQ(h.log, (Log{"refresh", "select 1"}));  // controls never disabled
-  EXPECT_EQ(h.selectedIndex(), 1);
+  // Input held while it works; the controls never disabled, no wait pointer.
+  EXPECT_EQ(view().log, (Log{"hold input", "files", "select 1", "drop input"}));
+  EXPECT_EQ(host().selectedIndex(), 1);
 }
 
 TEST_F(RunCommands, SelectedFileAsksForAFileBeforeAnyCheck) {
-  fs::create_directory(path("sub"));
-  write("win.ini", "foo\r\n");
   struct Case {
     const char* what;
-    std::vector<std::string> names;
+    std::vector<std::string> files;
     int selected;
+    std::function<void(RunCommands&)> afterListing;
   };
   const Case cases[] = {
-      {"empty listing, nothing selected", {}, -1},
-      {"nothing selected", {"win.ini"}, -1},
-      {"a folder selected", {"sub", "win.ini"}, 0},
-      {"a listed file that is gone", {"gone.txt", "win.ini"}, 0},
+      {"empty listing, nothing selected", {}, -1, nullptr},
+      {"nothing selected", {"win.ini"}, -1, nullptr},
+      {"a folder selected: the file became one",
+       {"sub", "win.ini"},
+       0,
+       [](RunCommands& t) {
+         fs::remove(t.path("sub"));
+         fs::create_directory(t.path("sub"));
+       }},
+      {"a listed file that is gone",
+       {"gone.txt", "win.ini"},
+       0,
+       [](RunCommands& t) { fs::remove(t.path("gone.txt")); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto h = host(c.names);
-    h.editFind.clear();  // Check would refuse too, were it asked
-    h.mask = "*.*";
-    h.selected = c.selected;
+    for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove_all(entry.path());
+    for (const std::string& name : c.files) write(name, "foo\r\n");
+    list("*.*");
+    if (c.afterListing) c.afterListing(*this);
+    view().fields[ControlId::Edit_Find].clear();  // Check would refuse too, were it asked
+    view().pick(c.selected);
+    view().boxes.clear();
 
-    run::runSelectedFile(h, buffer);
+    run::runSelectedFile(host(), buffer);
 
-    EXPECT_EQ(h.prompts, (std::vector<FakeRunHost::Prompt>{{false, kChooseFile}}));
-    EXPECT_EQ(h.log, (Log{"information"}));
+    EXPECT_EQ(view().boxes,
+              (std::vector<Box>{{Box::Information, "Parloven  ver 1.4", "Выберите файл для замены текста."}}));
+    EXPECT_EQ(view().log, (Log{"information"}));
   }
   EXPECT_EQ(read("win.ini"), "foo\r\n");
 }
@@ -233,33 +310,49 @@ TEST_F(RunCommands, SelectedFileAsksForAFileBeforeAnyCheck) {
 TEST_F(RunCommands, SelectedFileChecksAfterTheFileIsThere) {
   write("a.txt", "foo\r\n");
   write("win.ini", "foo\r\n");
-  auto h = host({"a.txt", "win.ini"});
-  h.selected = 0;
-  h.answers = {Answer::No};
+  list("*.*");
+  view().pick(0);
+  view().answers = {false};
 
-  run::runSelectedFile(h, buffer);
+  run::runSelectedFile(host(), buffer);
 
-  EXPECT_EQ(h.log, (Log{"question"}));
+  EXPECT_EQ(view().log, (Log{"question"}));
   EXPECT_EQ(read("a.txt"), "foo\r\n");
-  EXPECT_EQ(h.selectedIndex(), 0);
+  EXPECT_EQ(host().selectedIndex(), 0);
 }
 
 TEST_F(RunCommands, SelectedFileJobErrorLeavesTheListAlone) {
   write("a.txt", "foo\r\n");
   write("b.txt", "foo\r\n");
   makeReadOnly("b.txt");
-  auto h = host({"a.txt", "b.txt"});
-  h.selected = 1;
+  list();
+  view().pick(1);
 
   try {
-    run::runSelectedFile(h, buffer);
+    run::runSelectedFile(host(), buffer);
     FAIL() << "no error";
   } catch (const engine::FileCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file " + path("b.txt"));
   }
   EXPECT_EQ(read("b.txt"), "foo\r\n");
-  EXPECT_TRUE(h.log.empty());
-  EXPECT_EQ(h.selectedIndex(), 1);
+  EXPECT_EQ(view().log, (Log{"hold input", "drop input"}));  // input thrown away, no re-reading
+  EXPECT_EQ(host().selectedIndex(), 1);
+}
+
+TEST_F(RunCommands, AnErrorOfEitherRunReachesTheErrorDisplay) {
+  write("a.txt", "foo\r\n");
+  makeReadOnly("a.txt");
+  list();
+  for (const ControlId button : {ControlId::But_One, ControlId::But_All}) {
+    SCOPED_TRACE(window::controlDesign(button).name);
+    view().pick(0);
+    view().boxes.clear();
+    view().click(button);
+    EXPECT_EQ(view().boxes,
+              (std::vector<Box>{{Box::Error, "Parloven  ver 1.4", "Cannot create file " + path("a.txt") + "."}}));
+    EXPECT_FALSE(host().busy());
+    EXPECT_FALSE(view().inputHeld);
+  }
 }
 
 TEST_F(RunCommands, JobTakesTheTextsOfTheCurrentModeAndTheCaseOption) {
@@ -280,19 +373,19 @@ TEST_F(RunCommands, JobTakesTheTextsOfTheCurrentModeAndTheCaseOption) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     write("f.txt", c.before);
-    auto h = host({"f.txt"});
-    h.selected = 0;
-    h.multiOn = c.multiline;
-    h.caseOn = c.caseSensitive;
-    h.editFind = c.editFind;
-    h.editReplace = c.editReplace;
-    h.memoFind = c.memoFind;
-    h.memoReplace = c.memoReplace;
+    list();
+    view().pick(0);
+    view().checks[ControlId::CBox_Multiline] = c.multiline;
+    view().checks[ControlId::CBox_Case] = c.caseSensitive;
+    view().fields[ControlId::Edit_Find] = c.editFind;
+    view().fields[ControlId::Edit_Replace] = c.editReplace;
+    view().fields[ControlId::Memo_Find] = c.memoFind;
+    view().fields[ControlId::Memo_Replace] = c.memoReplace;
 
-    run::runSelectedFile(h, buffer);
+    run::runSelectedFile(host(), buffer);
 
     EXPECT_EQ(read("f.txt"), c.after);
-    EXPECT_TRUE(h.prompts.empty());
+    EXPECT_TRUE(view().boxes.empty());
   }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The keys and mouse buttons the windows' rules tell apart; a face maps its
+// toolkit's events onto them.
+
+namespace window {
+
+enum class Key { Enter, Escape, Space, Other };  // Enter: the main key and the keypad's
+
+struct Modifiers {
+  bool shift = false, control = false, alt = false, meta = false;
+  bool any() const { return shift || control || alt || meta; }
+};
+
+enum class MouseButton { Left, Other };
+
+}  // namespace window
