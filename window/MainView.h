@@ -49,7 +49,7 @@ public:
   // pair hidden, and points the find and replace labels at the shown pair.
   virtual void showTextFields(bool multiLine) = 0;
   // A control that holds others (a group box) takes them with it.
-  virtual void setEnabled(ControlId control, bool enabled) = 0;
+  virtual void enableControl(ControlId control, bool enabled) = 0;
   virtual void focus(ControlId control) = 0;
 
   // The wait pointer over the whole program, on and off; ons and offs
@@ -72,7 +72,7 @@ public:
   // whether it is maximized; the size of the whole desktop, when known.
   virtual Point windowPosition() const = 0;
   virtual Size clientSize() const = 0;
-  virtual bool isMaximized() const = 0;
+  virtual bool isWindowMaximized() const = 0;
   virtual void placeWindow(Point position, Size client) = 0;
   virtual std::optional<Size> desktopSize() const = 0;
   virtual void closeWindow() = 0;  // asks the presenter through closeRequested
