@@ -382,6 +382,36 @@ TEST_F(MaskField, ALongerMaskFromTheSettingsTakesNoTypingButDeletes) {
   EXPECT_EQ(form.presenter().maskText(), "md;*.csv");
 }
 
+TEST_F(MaskField, UndoAndRedoBringBackALongerMaskFromTheSettingsWhole) {
+  writeFile(settingsPath, "[Option]\r\nMask=*.txt;*.md;*.csv\r\n");
+  const struct {
+    const char* what;
+    int cursor;
+    Qt::Key key;
+    const char* edited;
+  } cases[] = {
+      {"Backspace at the end", 16, Qt::Key_Backspace, "*.txt;*.md;*.cs"},
+      {"Delete at the start", 0, Qt::Key_Delete, ".txt;*.md;*.csv"},
+      {"Backspace in the middle", 6, Qt::Key_Backspace, "*.txt*.md;*.csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm1 form(settingsPath);
+    form.show();
+    auto* m = form.Edit_Mask;
+    m->setFocus();
+    m->setCursorPosition(c.cursor);
+    QTest::keyClick(m, c.key);
+    ASSERT_EQ(m->text(), QString::fromLatin1(c.edited));
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);  // undo
+    EXPECT_EQ(m->text(), QStringLiteral("*.txt;*.md;*.csv"));
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo
+    EXPECT_EQ(m->text(), QString::fromLatin1(c.edited));
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.presenter().maskText(), "*.txt;*.md;*.csv");
+  }
+}
+
 TEST_F(MaskField, TypingOverAKeyboardSelectionReplacesIt) {
   mask().setProgramText(QStringLiteral("*.txtabc"));
   mask().setFocus();

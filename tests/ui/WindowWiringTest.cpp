@@ -12,7 +12,9 @@
 #include "ui/Unit2.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -311,6 +313,61 @@ TEST_F(WindowRun, AJobErrorEndsTheRunAndIsShownAfterTheWindowIsUsableAgain) {
                            static_cast<QWidget*>(w().But_Help)})
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_EQ(w().presenter().selectedIndex(), -1);  // the list was read again
+}
+
+TEST_F(WindowRun, AJobErrorOfTheSelectedFileIsShownAndTheWindowIsUsableAgain) {
+  dir.createFile("a.txt", "old\r\n");
+  const std::string b = dir.createFile("b.txt", "old\r\n");
+  testsupport::makeReadOnly(b);
+  w().presenter().setFolder(dir.path());
+  w().presenter().setMaskText("*.txt");
+  w().show();
+  w().Edit_Find->setText(QStringLiteral("old"));
+  w().Edit_Replace->setText(QStringLiteral("new"));
+  w().presenter().setSelectedIndex(1);
+  QTest::mouseClick(w().But_One, Qt::LeftButton);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Error);
+  EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
+  EXPECT_EQ(boxes.boxes[0].text, QString::fromStdString("Cannot create file " + b + "."));
+  EXPECT_EQ(readFile(b), "old\r\n");
+  EXPECT_FALSE(w().presenter().busy());
+  EXPECT_EQ(w().presenter().selectedIndex(), 1);  // the list was not read again
+}
+
+// The pointer's shape each time the file list is painted while "Все файлы"
+// is disabled, that is while the run works.
+class PointerAtRunPaints : public QObject {
+public:
+  explicit PointerAtRunPaints(TForm1& form) : form_(form) { form.FLBox->viewport()->installEventFilter(this); }
+  std::vector<int> shapes;  // -1: no pointer set by the program
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !form_.But_All->isEnabled()) {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      shapes.push_back(cursor ? cursor->shape() : -1);
+    }
+    return false;
+  }
+
+private:
+  TForm1& form_;
+};
+
+TEST_F(WindowRun, TheWaitPointerShowsWhileAnAllFilesRunWorksAndNotAfter) {
+  for (int i = 0; i < 30; ++i) dir.createFile("f" + std::to_string(i) + ".txt", "old\r\n");
+  w().presenter().setFolder(dir.path());
+  w().presenter().setMaskText("*.txt");
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+  w().Edit_Find->setText(QStringLiteral("old"));
+  PointerAtRunPaints paints(w());
+  QTest::mouseClick(w().But_All, Qt::LeftButton);
+  ASSERT_FALSE(paints.shapes.empty()) << "the run repainted nothing";
+  for (const int shape : paints.shapes) EXPECT_EQ(shape, Qt::WaitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(WindowRun, ControlsAreDisabledAllButClose) {
