@@ -315,26 +315,6 @@ TEST_F(WindowRun, AJobErrorEndsTheRunAndIsShownAfterTheWindowIsUsableAgain) {
   EXPECT_EQ(w().presenter().selectedIndex(), -1);  // the list was read again
 }
 
-TEST_F(WindowRun, AJobErrorOfTheSelectedFileIsShownAndTheWindowIsUsableAgain) {
-  dir.createFile("a.txt", "old\r\n");
-  const std::string b = dir.createFile("b.txt", "old\r\n");
-  testsupport::makeReadOnly(b);
-  w().presenter().setFolder(dir.path());
-  w().presenter().setMaskText("*.txt");
-  w().show();
-  w().Edit_Find->setText(QStringLiteral("old"));
-  w().Edit_Replace->setText(QStringLiteral("new"));
-  w().presenter().setSelectedIndex(1);
-  QTest::mouseClick(w().But_One, Qt::LeftButton);
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Error);
-  EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
-  EXPECT_EQ(boxes.boxes[0].text, QString::fromStdString("Cannot create file " + b + "."));
-  EXPECT_EQ(readFile(b), "old\r\n");
-  EXPECT_FALSE(w().presenter().busy());
-  EXPECT_EQ(w().presenter().selectedIndex(), 1);  // the list was not read again
-}
-
 // The pointer's shape each time the file list is painted while "Все файлы"
 // is disabled, that is while the run works.
 class PointerAtRunPaints : public QObject {
@@ -382,19 +362,40 @@ TEST_F(WindowRun, ControlsAreDisabledAllButClose) {
   EXPECT_TRUE(w().FLBox->isEnabled());
 }
 
-TEST_F(WindowRun, SelectedFileKeepsItsPositionAfterTheRun) {
-  dir.createFile("a.txt", "old\r\n");
-  const std::string b = dir.createFile("b.txt", "old\r\n");
-  w().presenter().setFolder(dir.path());
-  w().presenter().setMaskText("*.txt");
-  w().show();
-  w().Edit_Find->setText(QStringLiteral("old"));
-  w().Edit_Replace->setText(QStringLiteral("new"));
-  w().presenter().setSelectedIndex(1);
-  QTest::mouseClick(w().But_One, Qt::LeftButton);
-  EXPECT_TRUE(boxes.boxes.empty());
-  EXPECT_EQ(readFile(b), "new\r\n");
-  EXPECT_EQ(w().presenter().selectedIndex(), 1);
+// The selected file is replaced in, and keeps its position; a job error
+// (a read-only file) reaches the error box instead, the list not read again.
+TEST_F(WindowRun, SelectedFileKeepsItsPositionAfterTheRunOrShowsItsError) {
+  const struct {
+    const char* what;
+    bool readOnly;
+    std::string after;
+  } cases[] = {{"a file that can be written", false, "new\r\n"}, {"a read-only file", true, "old\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder files;
+    files.createFile("a.txt", "old\r\n");
+    const std::string b = files.createFile("b.txt", "old\r\n");
+    if (c.readOnly) testsupport::makeReadOnly(b);
+    w().presenter().setFolder(files.path());
+    w().presenter().setMaskText("*.txt");
+    w().show();
+    w().Edit_Find->setText(QStringLiteral("old"));
+    w().Edit_Replace->setText(QStringLiteral("new"));
+    w().presenter().setSelectedIndex(1);
+    boxes.boxes.clear();
+    QTest::mouseClick(w().But_One, Qt::LeftButton);
+    EXPECT_EQ(readFile(b), c.after);
+    EXPECT_EQ(w().presenter().selectedIndex(), 1);
+    EXPECT_FALSE(w().presenter().busy());
+    if (!c.readOnly) {
+      EXPECT_TRUE(boxes.boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Error);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromStdString("Cannot create file " + b + "."));
+  }
 }
 
 TEST(WindowHelp, HelpButtonShowsTheHelpWindow) {
