@@ -24,7 +24,8 @@ public:
   // The row the user moved to (-1 when none).
   virtual int currentFolderRow() const = 0;
 
-  // The drive selector: one entry per drive, and the one it shows.
+  // The drive selector: one entry per drive (file-system bytes: a mount
+  // path and its label), and the one it shows.
   virtual void setDrives(const std::vector<std::string>& texts) = 0;
   virtual void showDrive(int index) = 0;
 
