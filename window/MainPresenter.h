@@ -97,7 +97,10 @@ public:
   const std::vector<std::string>& names() const { return names_; }
   const std::string& listedMask() const { return mask_; }
 
-  void setMaskText(const std::string& mask);  // whole, even past what can be typed; re-reads when it differs
+  // The mask field's text, whole even past what can be typed; the list is
+  // re-read when it differs from the mask it was read with (an error of that
+  // reading is shown, not thrown: the list keeps its names, the mask stays).
+  void setMaskText(const std::string& mask);
   void setCaseChecked(bool checked);
   void setMultilineChecked(bool checked);  // runs the mode switch when the state changes
   void setEditFindText(const std::string& text);
