@@ -6,14 +6,13 @@
 // a device pixel ratio of N (QT_SCALE_FACTOR) and puts "-scaleN" before
 // each file's ".png".
 
-#include "ParlovenVersion.h"
+#include "app/Startup.h"
 #include "ui/Appearance.h"
 #include "ui/ErrorDisplay.h"
-#include "ui/FileListBox.h"
-#include "ui/Fonts.h"
 #include "ui/Memo.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "window/MainDesign.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -53,13 +52,13 @@ bool drawWindows(const QString& folder, const QString& settings, const QString& 
   bool ok = true;
   {
     TForm1 window(QFile::encodeName(settings).toStdString());
-    window.setFolder(QFile::encodeName(folder).toStdString());
-    window.setMaskText("*.txt");
+    window.presenter().setFolder(QFile::encodeName(folder).toStdString());
+    window.presenter().setMaskText("*.txt");
     window.Edit_Find->setText(QStringLiteral("старый текст"));
     window.Edit_Replace->setText(QStringLiteral("новый текст"));
-    window.FLBox->setSelectedIndex(1);
+    window.presenter().setSelectedIndex(1);
     window.show();
-    window.resize(TForm1::kDesignedClientWidth, TForm1::kDesignedClientHeight);
+    window.resize(window::kDesignedClient.width, window::kDesignedClient.height);
     ok = save(window, out, name("main")) && ok;
 
     if (allViews) {
@@ -74,7 +73,7 @@ bool drawWindows(const QString& folder, const QString& settings, const QString& 
     window.hide();  // no close: the temporary settings need not be written
   }
   {
-    TForm2 help(ui::applicationTitle());
+    TForm2 help;
     help.showHelp();
     ok = save(help, out, name("help")) && ok;
   }
@@ -100,10 +99,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   ui::Application app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(parloven::kVersion));
-  ui::setApplicationTitle(QString::fromLatin1(parloven::kTitle));
-  ui::loadDesignFonts();
+  app::prepareApplication();  // as the program starts
 
   const QString out = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(out)) {

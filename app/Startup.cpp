@@ -61,7 +61,6 @@ bool loadQtTranslation(const QString& folder) {
 void prepareApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Parloven"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(parloven::kVersion));
-  ui::setApplicationTitle(QString::fromLatin1(parloven::kTitle));
   // The desktop entry and the icon that go with the windows.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   QGuiApplication::setWindowIcon(programIcon());
@@ -71,7 +70,7 @@ void prepareApplication() {
 
 int runWindows(const settings::SettingsLocation& settings, const std::function<void(QWidget&)>& whenShown) {
   TForm1 mainWindow(settings);
-  TForm2 helpWindow(ui::applicationTitle());
+  TForm2 helpWindow;
   mainWindow.setHelpWindow(&helpWindow);
   mainWindow.show();
   if (whenShown) whenShown(mainWindow);

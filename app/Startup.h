@@ -33,9 +33,9 @@ private:
   char* argv_[2] = {nullptr, nullptr};
 };
 
-// Names the application, sets the title the error display uses, the desktop
-// entry's name and the window icon, loads Qt's Russian texts and the design
-// fonts. Call once, right after the application object is created.
+// Names the application, sets the desktop entry's name and the window icon,
+// loads Qt's Russian texts and the design fonts. Call once, right after the
+// application object is created.
 void prepareApplication();
 
 // Installs Qt's own Russian texts (qtbase_ru from Qt's translations folder:

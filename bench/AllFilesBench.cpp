@@ -12,7 +12,7 @@
 // "files <listed count>" on stdout; non-zero exit when an error or
 // information box came up.
 
-#include "bench/BenchBoxes.h"
+#include "tests/support/qt/RecordingBoxes.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Unit1.h"
 
@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -43,27 +42,24 @@ int main(int argc, char** argv) {
   }
 
   ui::Application app(argc, argv);
-  bench::YesBoxes boxes;
+  testsupport::RecordingBoxes boxes(true);  // every question answered Yes
   QTemporaryDir settingsDir;
   TForm1 window((settingsDir.path() + QStringLiteral("/SETTINGS.ini")).toStdString());
-  window.setFolder(folder);
-  window.setMaskText(mask);
-  window.setCaseChecked(!ignoreCase);
-  window.setMultilineChecked(false);
-  window.setEditFindText(find);
-  window.setEditReplaceText(replacement);
+  window.presenter().setFolder(folder);
+  window.presenter().setMaskText(mask);
+  window.presenter().setCaseChecked(!ignoreCase);
+  window.presenter().setMultilineChecked(false);
+  window.presenter().setEditFindText(find);
+  window.presenter().setEditReplaceText(replacement);
   window.show();
   QCoreApplication::processEvents();
 
-  const int listed = window.fileCount();
+  const int listed = window.presenter().fileCount();
   const auto start = std::chrono::steady_clock::now();
-  try {
-    window.But_AllClick();
-  } catch (...) {
-    ui::showError(std::current_exception());  // counted by boxes
-  }
+  window.presenter().buttonClicked(window::ControlId::But_All);  // an error is shown, and counted by boxes
   const auto end = std::chrono::steady_clock::now();
 
   std::printf("run_seconds %.6f\nfiles %d\n", std::chrono::duration<double>(end - start).count(), listed);
-  return (boxes.errors || boxes.informations) ? 1 : 0;
+  using Box = testsupport::RecordingBoxes::Box;
+  return (boxes.count(Box::Error) || boxes.count(Box::Information)) ? 1 : 0;
 }

@@ -11,7 +11,7 @@
 // created. Output: "shown_seconds <s>" (until the list holds every name and
 // has been painted) and "files <count>".
 
-#include "bench/BenchBoxes.h"
+#include "tests/support/qt/RecordingBoxes.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/FileListBox.h"
 #include "ui/Unit1.h"
@@ -47,9 +47,9 @@ protected:
 // instructions alone (--toggle-collect=timedListing*).
 [[gnu::noinline]] void timedListing(TForm1& window, const std::string& folder, const char* mask) {
   if (mask != nullptr)
-    window.setMaskText(mask);
+    window.presenter().setMaskText(mask);
   else
-    window.setFolder(folder);
+    window.presenter().setFolder(folder);
   // The list lays its items out and paints them from the event loop.
   PaintSeen painted(*window.FLBox->viewport());
   while (!painted.seen) QCoreApplication::processEvents();
@@ -64,12 +64,12 @@ int main(int argc, char** argv) {
   const bool byMask = argc == 4;
 
   ui::Application app(argc, argv);
-  bench::YesBoxes boxes;
+  testsupport::RecordingBoxes boxes(true);  // every question answered Yes
   QTemporaryDir settingsDir;
   TForm1 window((settingsDir.path() + QStringLiteral("/SETTINGS.ini")).toStdString());
   if (byMask) {
-    window.setMaskText("|");  // a name cannot hold it: nothing is listed
-    window.setFolder(folder);
+    window.presenter().setMaskText("|");  // a name cannot hold it: nothing is listed
+    window.presenter().setFolder(folder);
   }
   window.show();
   QCoreApplication::processEvents();
@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
   const auto shown = Clock::now();
 
   std::printf("shown_seconds %.6f\nfiles %d\n", std::chrono::duration<double>(shown - start).count(),
-              window.fileCount());
-  return boxes.errors ? 1 : 0;
+              window.presenter().fileCount());
+  return boxes.count(testsupport::RecordingBoxes::Box::Error) ? 1 : 0;
 }

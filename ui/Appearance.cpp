@@ -4,27 +4,12 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 namespace ui {
 
-namespace {
+QColor qColor(const window::Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
-double linear(double channel) {
-  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour) {
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-}  // namespace
-
-double contrastRatio(const QColor& a, const QColor& b) {
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+window::Colour colourOf(const QColor& colour) {
+  return window::Colour{colour.red(), colour.green(), colour.blue()};
 }
 
 QPalette darkThemePalette() {
@@ -46,42 +31,13 @@ QPalette darkThemePalette() {
   return palette;
 }
 
-QColor readableBackground(const QColor& themed, const QColor& text, const QColor& designed) {
-  return contrastRatio(themed, text) >= kMinTextContrast ? themed : designed;
-}
-
-QColor readableHighlight(const QColor& highlight, const QColor& text) {
-  if (contrastRatio(highlight, text) >= kMinTextContrast) return highlight;
-  // Darker is scaling every channel down, lighter is moving every channel
-  // toward white: either keeps the hue. A step of 255 reaches black or white,
-  // and one of the two always gives a text 4.58:1 at least.
-  const auto stepped = [&](bool darker, int step) {
-    const auto channel = [&](int c) {
-      return darker ? (c * (255 - step) + 127) / 255 : c + ((255 - c) * step + 127) / 255;
-    };
-    return QColor(channel(highlight.red()), channel(highlight.green()), channel(highlight.blue()));
-  };
-  bool darker = luminance(text) >= luminance(highlight);
-  if (contrastRatio(stepped(darker, 255), text) < kMinTextContrast) darker = !darker;
-  // Once a step reaches the contrast, every larger step keeps it: the least
-  // step that reaches it.
-  int low = 0;
-  int high = 255;
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (contrastRatio(stepped(darker, middle), text) >= kMinTextContrast)
-      high = middle;
-    else
-      low = middle + 1;
-  }
-  return stepped(darker, high);
-}
-
 void setReadableSelection(QPalette& palette, const QPalette& theme) {
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const QColor text = theme.color(group, QPalette::HighlightedText);
-    palette.setColor(group, QPalette::Highlight,
-                     readableHighlight(theme.color(group, QPalette::Highlight), text));
+    const QColor highlight = theme.color(group, QPalette::Highlight);
+    const window::Colour readable = window::readableHighlight(colourOf(highlight), colourOf(text));
+    // The theme's own colour while it reads: kept as the theme gave it.
+    palette.setColor(group, QPalette::Highlight, readable == colourOf(highlight) ? highlight : qColor(readable));
     palette.setColor(group, QPalette::HighlightedText, text);
   }
 }

@@ -1,52 +1,34 @@
 #pragma once
-// DLBox: the current folder as the path from the root down to it, followed by
-// its subfolders (hidden ones left out), sorted ignoring case. Double-click or
-// Enter opens an entry. The file list it drives is re-read for every new
-// folder before directoryChanged() is emitted.
+// DLBox: the folder list's rows as the presenter gives them, each indented by
+// its level, the path's folders open and the subfolders closed. Enter and a
+// double click go to the presenter's rules.
+
+#include "window/FolderList.h"
+#include "window/Keys.h"
 
 #include <QListWidget>
 
-#include <string>
+#include <functional>
+#include <vector>
 
 namespace ui {
-
-class FileListBox;
 
 class DirectoryListBox : public QListWidget {
   Q_OBJECT
 public:
-  static constexpr int kItemHeight = 16;
-
   explicit DirectoryListBox(QWidget* parent = nullptr);
 
-  // The file list that shows the current folder's files (not owned).
-  void setFileList(FileListBox* fileList) { fileList_ = fileList; }
+  void setRows(const std::vector<window::FolderRow>& rows, int currentRow);
 
-  const std::string& directory() const { return directory_; }
-  // Makes path (made absolute and normal, no trailing '/') the current folder:
-  // reads its subfolders and has the file list read its files, then emits
-  // directoryChanged(). Throws platform::IoError, and then nothing changes.
-  void setDirectory(const std::string& path);
-
-  // The full path an entry stands for.
-  std::string entryPath(int row) const;
-  // Opens an entry: its folder becomes the current folder. Opening the
-  // current folder's own entry changes nothing; nothing is read again.
-  void openEntry(int row);
-
-  // path made absolute and lexically normal, without a trailing '/' (except "/").
-  static std::string normalFolder(const std::string& path);
-
-signals:
-  void directoryChanged();
+  // Where keys and double clicks go (the presenter's folderListKey and
+  // folderListDoubleClick): true when taken. A double click off the rows
+  // gives the row -1.
+  std::function<bool(window::Key, window::Modifiers)> onKey;
+  std::function<bool(window::MouseButton, int)> onDoubleClick;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-  FileListBox* fileList_ = nullptr;
-  std::string directory_;
 };
 
 }  // namespace ui

@@ -1,21 +1,15 @@
 #include "ui/ErrorDisplay.h"
 
 #include "ui/WidgetText.h"
+#include "window/ErrorText.h"
+#include "window/Texts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <new>
-#include <stdexcept>
-
 namespace ui {
 
 namespace {
-
-QString& titleStore() {
-  static QString title;
-  return title;
-}
 
 class QtMessageBoxes final : public MessageBoxes {
 public:
@@ -43,38 +37,16 @@ QtMessageBoxes& qtBoxes() {
 
 MessageBoxes* installedBoxes = nullptr;
 
+void showErrorText(const std::string& text) { messageBoxes().error(fromUtf8(window::kTitle), fromUtf8(text)); }
+
 }  // namespace
-
-QString applicationTitle() { return titleStore(); }
-void setApplicationTitle(const QString& title) { titleStore() = title; }
-
-std::string errorDisplayText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
-    text.push_back('.');
-  return text;
-}
-
-std::string exceptionMessage(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::bad_alloc&) {
-    return "Out of memory";
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
 
 MessageBoxes& messageBoxes() { return installedBoxes ? *installedBoxes : qtBoxes(); }
 void setMessageBoxes(MessageBoxes* boxes) { installedBoxes = boxes; }
 
-void showError(std::string_view message) {
-  messageBoxes().error(applicationTitle(), fromMessageBytes(errorDisplayText(message)));
-}
+void showError(std::string_view message) { showErrorText(window::errorBoxText(message)); }
 
-void showError(std::exception_ptr error) { showError(exceptionMessage(error)); }
+void showError(std::exception_ptr error) { showErrorText(window::errorBoxText(error)); }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -1,38 +1,24 @@
 #pragma once
-// The program's error display and its message boxes.
+// The program's error display and its message boxes, the Qt way.
 //
-// Every event handler may throw: what a handler throws ends that handler and
-// is shown in one box titled with the application title (error icon, one
-// OK); the program then goes on. The application object does it for every
-// event it dispatches. Qt's widget libraries are built without exception
-// support, so an error must not unwind through their code: handlers that the
-// widgets call from inside their own work (slots of their signals, our event
-// overrides) are run through runHandler, which shows the error right there.
-// The boxes go through a replaceable MessageBoxes object so that tests can
-// record them instead of opening modal windows.
+// What the error display shows, and when, is window/ErrorText.h's: the
+// main window's presenter catches what its handlers throw and shows it
+// through its face. The application object catches what any other handler
+// throws, for every event it dispatches, and shows it the same way. Qt's
+// widget libraries are built without exception support, so an error must
+// not unwind through their code. The boxes go through a replaceable
+// MessageBoxes object so that tests can record them instead of opening
+// modal windows.
 
 #include <QApplication>
 #include <QString>
 
 #include <exception>
-#include <string>
 #include <string_view>
 
 class QWidget;
 
 namespace ui {
-
-// The application title ("Parloven  ver 1.4"), used as the error box's title.
-QString applicationTitle();
-void setApplicationTitle(const QString& title);
-
-// The text shown for an error message: the message, plus a period when its
-// last byte (taken unsigned) is above that of the period (0x2E).
-std::string errorDisplayText(std::string_view message);
-
-// The message of an exception caught as std::exception_ptr ("Unknown error"
-// for something that is not a std::exception).
-std::string exceptionMessage(std::exception_ptr error);
 
 class MessageBoxes {
 public:
@@ -50,26 +36,11 @@ MessageBoxes& messageBoxes();
 // Installs boxes (not owned); nullptr restores the QMessageBox ones.
 void setMessageBoxes(MessageBoxes* boxes);
 
-// Shows message through the error display (period rule applied here).
+// Shows an error message (bytes) through the error display, titled with the
+// program's title (window::kTitle).
 void showError(std::string_view message);
 // Shows the exception in flight through the error display.
 void showError(std::exception_ptr error);
-
-// Runs handler; what it throws ends it and is shown by the error display.
-template <typename Handler>
-void runHandler(Handler&& handler) {
-  try {
-    handler();
-  } catch (...) {
-    showError(std::current_exception());
-  }
-}
-
-// A slot that runs handler through runHandler, for connecting to a signal.
-template <typename Handler>
-auto guarded(Handler handler) {
-  return [handler = std::move(handler)]() { runHandler(handler); };
-}
 
 // The application object: QApplication whose event dispatch shows what any
 // handler throws instead of letting it end the program.

@@ -1,9 +1,12 @@
 #include "ui/Fonts.h"
 
+#include "window/Fonts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 
+#include <array>
 #include <cmath>
 
 namespace ui {
@@ -23,22 +26,24 @@ constexpr StandIn kWineStandIns[] = {
     {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}},
 };
 
-// The design family first, then the stand-ins closest to it in width and
-// height. Tahoma at 11 pixels sets the main window's captions within a pixel
-// or two of Wine's bitmap "MS Sans Serif"; Liberation Sans has Arial's
-// metrics; DejaVu Sans is wider but present on every Debian desktop.
+template <std::size_t N>
+QStringList families(const std::array<const char*, N>& names) {
+  QStringList list;
+  for (const char* name : names) list << QString::fromLatin1(name);
+  return list;
+}
+
 const QStringList& sansFamilies() {
-  static const QStringList families{"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans",
-                                    "DejaVu Sans"};
-  return families;
+  static const QStringList list = families(window::kSansFamilies);
+  return list;
 }
 const QStringList& tahomaFamilies() {
-  static const QStringList families{"Tahoma", "Liberation Sans", "DejaVu Sans"};
-  return families;
+  static const QStringList list = families(window::kTahomaFamilies);
+  return list;
 }
 const QStringList& timesFamilies() {
-  static const QStringList families{"Times New Roman", "Liberation Serif", "DejaVu Serif"};
-  return families;
+  static const QStringList list = families(window::kTimesFamilies);
+  return list;
 }
 
 bool hasFamily(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
@@ -100,8 +105,9 @@ QFont sansSerifFont(bool bold, qreal devicePixelRatio) {
   // Wine's "MS Sans Serif" has no bold face and Qt does not embolden it, so
   // bold text takes Tahoma Bold, the closest bold design at hand.
   const QString sans = firstInstalledFamily(sansFamilies(), !isUnscaled(devicePixelRatio));
-  if (bold && !hasBoldFace(sans)) return designFont(tahomaFamilies(), 11, true, devicePixelRatio);
-  return fontOfFamily(sans, 11, bold);
+  if (bold && !hasBoldFace(sans))
+    return designFont(tahomaFamilies(), window::kSansHeight, true, devicePixelRatio);
+  return fontOfFamily(sans, window::kSansHeight, bold);
 }
 
 QFont tahomaFont(int characterHeightPx, qreal devicePixelRatio) {

@@ -1,12 +1,12 @@
 #pragma once
-// The fonts the windows were designed with, or their closest stand-ins here.
+// The fonts the windows were designed with (window/Fonts.h), or their
+// closest stand-ins here.
 //
 // Each font is looked up by family in the font database. At a device pixel
 // ratio of 1 the design's own faces are used, bitmap faces included; at any
 // other ratio (a high-density screen, QT_SCALE_FACTOR, fractional scaling)
 // only scalable faces are, since a bitmap face keeps its 1x glyphs there and
-// only its advances grow. The stand-ins are chosen for metrics close to the
-// design's, so captions still fit their controls.
+// only its advances grow.
 
 #include <QFont>
 #include <QString>

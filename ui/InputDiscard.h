@@ -1,5 +1,6 @@
 #pragma once
-// Throws away user input made while a run works. A run processes no input
+// Throws away user input made while a run works (window::MainView::holdInput,
+// for both runs). A run processes no input
 // (the all-files run only lets the window repaint), so the clicks, keys and
 // wheel turns made meanwhile wait in the window system's queue; without this
 // they would all be delivered the moment the run ends, and a click on a run
@@ -18,7 +19,8 @@ public:
   ~InputDiscard() override;
 
   // Takes in and throws away everything the window system holds for the
-  // program so far: what the X server has sent, what the toolkit has queued.
+  // program so far: what the display server (X, Wayland) has sent, what the
+  // toolkit has queued.
   // Other events (paints, timers, window-manager requests) are handled as
   // the event loop would.
   void drain();

@@ -1,8 +1,9 @@
 #pragma once
 // A one-line edit field that takes at most a given number of typed or pasted
 // characters, while a longer text set by the program is kept whole (the user
-// may then shorten it, but not make it longer). Like every edit field of the
-// window it holds only characters of Windows-1251 (see LineEdit).
+// may then shorten it, but not make it longer: window::InsertionLimit). Like
+// every edit field of the window it holds only characters of Windows-1251
+// (see LineEdit).
 
 #include "ui/LineEdit.h"
 

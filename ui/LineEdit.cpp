@@ -3,6 +3,7 @@
 #include "ui/Beep.h"
 #include "ui/ForeignDrop.h"
 #include "ui/WidgetText.h"
+#include "window/FieldText.h"
 
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -10,15 +11,26 @@
 #include <QMimeData>
 #include <QValidator>
 
-#include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace ui {
 
+namespace {
+
+std::u16string_view units(const QString& text) {
+  return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                             static_cast<std::size_t>(text.size()));
+}
+
+}  // namespace
+
 // Sees every change of the text before it is made: refuses characters the
-// code page lacks, and cuts insertions to the limit.
+// code page lacks, and has the limit cut insertions.
 class LineEdit::Validator : public QValidator {
 public:
-  Validator(LineEdit* edit, int maxTyped) : QValidator(edit), edit_(edit), maxTyped_(maxTyped) {
+  Validator(LineEdit* edit, int maxTyped) : QValidator(edit), edit_(edit) {
+    if (maxTyped > 0) limit_.emplace(static_cast<std::size_t>(maxTyped));
     // Both signals come after the change they report has been validated, so
     // these hold the state an edit starts from.
     connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -26,10 +38,8 @@ public:
       // even when the validator refuses it: one holding a character the code
       // page lacks gives way to the text before it. The refusal has beeped.
       if (!fitsCp1251(edit_->text())) {
-        const bool was = whole_;
-        whole_ = true;
+        const SetAside whole(*this);
         edit_->setText(previous_);
-        whole_ = was;
         return;
       }
       remember();
@@ -48,67 +58,57 @@ public:
       refusedCharacter_ = true;
       return Invalid;
     }
-    if (maxTyped_ <= 0 || whole_) return Acceptable;
-    // The text after an insertion at the cursor: what the edit kept of the
-    // previous text (all of it but the selection), with the inserted
-    // characters right before the cursor.
-    const qsizetype kept = previous_.size() - selectionLength_;
-    const qsizetype inserted = input.size() - kept;
-    const qsizetype start = pos - inserted;
-    if (inserted <= 0 || start < 0 || pos > input.size()) return Acceptable;
-    const qsizetype after = input.size() - pos;
-    if (QStringView(input).left(start) != QStringView(previous_).left(start) || after > previous_.size() ||
-        QStringView(input).right(after) != QStringView(previous_).right(after))
-      return Acceptable;  // not an insertion (an undo, say): taken as it is
-    const qsizetype room = std::max<qsizetype>(0, maxTyped_ - kept);
-    if (inserted > room) {
-      const qsizetype excess = inserted - room;
-      input.remove(pos - excess, excess);
+    if (!limit_ || pos < 0) return Acceptable;
+    const std::size_t excess = limit_->excess(units(input), static_cast<std::size_t>(pos));
+    if (excess > 0) {
+      input.remove(pos - static_cast<qsizetype>(excess), static_cast<qsizetype>(excess));
       pos -= static_cast<int>(excess);
     }
     return Acceptable;
   }
 
-  void remember() {
-    previous_ = edit_->text();
-    selectionLength_ = edit_->selectedText().size();
-  }
+  // The limit set aside for the object's lifetime: the text comes whole.
+  class SetAside {
+  public:
+    explicit SetAside(Validator& v) : limit_(v.limit_), was_(limit_ && limit_->isSetAside()) {
+      if (limit_) limit_->setAside(true);
+    }
+    ~SetAside() {
+      if (limit_) limit_->setAside(was_);
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
 
-  bool whole_ = false;  // the limit set aside
+  private:
+    std::optional<window::InsertionLimit>& limit_;
+    bool was_;
+  };
 
 private:
+  void remember() {
+    previous_ = edit_->text();
+    if (limit_) limit_->remember(units(previous_), static_cast<std::size_t>(edit_->selectedText().size()));
+  }
+
   LineEdit* edit_;
-  int maxTyped_;
-  QString previous_;
-  qsizetype selectionLength_ = 0;
+  std::optional<window::InsertionLimit> limit_;
+  QString previous_;  // the text before the change, for a setText refused
   mutable bool refusedCharacter_ = false;
 };
-
-namespace {
-
-// Sets a flag for the lifetime of the object.
-struct Raise {
-  explicit Raise(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~Raise() { flag_ = was_; }
-  bool& flag_;
-  bool was_;
-};
-
-}  // namespace
 
 LineEdit::LineEdit(int maxTyped, QWidget* parent) : QLineEdit(parent), validator_(new Validator(this, maxTyped)) {
   setValidator(validator_);
 }
 
 void LineEdit::setTextWhole(const QString& text) {
-  Raise whole(validator_->whole_);
+  const Validator::SetAside whole(*validator_);
   setText(text);
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
   // Undo and redo bring back texts the field held before, whole.
   if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
-    Raise whole(validator_->whole_);
+    const Validator::SetAside whole(*validator_);
     QLineEdit::keyPressEvent(event);
     return;
   }

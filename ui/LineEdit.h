@@ -1,11 +1,9 @@
 #pragma once
-// A one-line edit field whose text holds only characters of Windows-1251.
-// Typing, pasting, dropping or an input method committing a character the
-// code page lacks inserts nothing, leaves the text as it was and beeps.
-// Optionally the field takes at most a given number of typed or pasted
-// characters: an insertion is cut so that the text then holds no more than
-// that (what the insertion did not replace is never cut), so a longer text
-// set by the program can be shortened, but grows no longer.
+// A one-line edit field whose text holds only characters of Windows-1251
+// (window::fieldTakes). Typing, pasting, dropping or an input method
+// committing a character the code page lacks inserts nothing, leaves the
+// text as it was and beeps. Optionally the field takes at most a given
+// number of typed or pasted characters (window::InsertionLimit).
 
 #include <QLineEdit>
 

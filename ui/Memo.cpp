@@ -3,6 +3,7 @@
 #include "ui/Beep.h"
 #include "ui/ForeignDrop.h"
 #include "ui/WidgetText.h"
+#include "window/FieldText.h"
 
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -34,12 +35,9 @@ QString Memo::text() const {
 
 void Memo::setText(const QString& text) {
   QString plain = text;
-  plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));  // the document's own line break
   setPlainText(plain);
 }
-
-QString Memo::firstLine(int maxLength) const { return document()->firstBlock().text().left(maxLength); }
 
 bool Memo::event(QEvent* event) {
   // Esc belongs to the field, so no shortcut of the window sees it.
@@ -64,7 +62,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
   // (Control characters such as Ctrl+Space's NUL are never typed; they pass.)
   const QString typed = event->text();
   for (const char32_t c : typed.toUcs4()) {
-    if (c != 0 && !fitsCp1251(QString::fromUcs4(&c, 1))) {
+    if (c != 0 && !window::fieldTakes(c)) {
       beep();
       event->accept();
       return;

@@ -2,9 +2,9 @@
 // A multi-line edit field: both scroll bars, no word wrap; Enter inserts a
 // line break; Esc is taken by the field and does nothing; Tab and Shift+Tab
 // move the keyboard focus and never enter the text. Its text holds only
-// characters of Windows-1251: typing, pasting, dropping or an input method
-// committing a character the code page lacks inserts nothing, leaves the
-// text as it was and beeps.
+// characters of Windows-1251 (window::fieldTakes): typing, pasting, dropping
+// or an input method committing a character the code page lacks inserts
+// nothing, leaves the text as it was and beeps.
 
 #include <QPlainTextEdit>
 
@@ -19,10 +19,8 @@ public:
   // was ended by a line break). Every other character comes back as it was
   // put in (a no-break space stays one).
   QString text() const;
-  // Sets the whole text; CR LF, a lone CR and a lone LF each end a line.
+  // Sets the whole text, its lines joined by CR LF (window::crLfText).
   void setText(const QString& text);
-  // The text before the first line break, at most maxLength characters.
-  QString firstLine(int maxLength = 4096) const;
 
 protected:
   bool event(QEvent* event) override;

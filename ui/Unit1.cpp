@@ -1,11 +1,7 @@
 #include "ui/Unit1.h"
 
-#include "ParlovenVersion.h"
-#include "platform/IoError.h"
-#include "run/RunCommands.h"
 #include "ui/Appearance.h"
 #include "ui/DirectoryListBox.h"
-#include "ui/DriveComboBox.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/FileListBox.h"
 #include "ui/Fonts.h"
@@ -14,13 +10,17 @@
 #include "ui/LimitedLineEdit.h"
 #include "ui/LineEdit.h"
 #include "ui/Memo.h"
+#include "ui/QtKeys.h"
 #include "ui/Unit2.h"
 #include "ui/WidgetText.h"
+#include "window/Colours.h"
+#include "window/Texts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,24 +29,15 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <exception>
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <utility>
+
+using window::ControlId;
+using window::ControlKind;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-// The edit fields' light grey, red = green = blue = 224: the colour value
-// 14737632 (0xE0E0E0) of the window's design.
-const QColor kFieldBackground(224, 224, 224);
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+QRect qRect(const window::Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 void setColours(QWidget* widget, const QColor& text, const QColor& base) {
   QPalette palette = widget->palette();
@@ -55,57 +46,232 @@ void setColours(QWidget* widget, const QColor& text, const QColor& base) {
   widget->setPalette(palette);
 }
 
+// Sets a flag for the lifetime of the object.
+class Raise {
+public:
+  explicit Raise(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~Raise() { flag_ = was_; }
+  Raise(const Raise&) = delete;
+  Raise& operator=(const Raise&) = delete;
+
+private:
+  bool& flag_;
+  bool was_;
+};
+
+}  // namespace
+
+TForm1::TForm1(settings::SettingsLocation settings, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(ui::fromUtf8(window::kTitle));
+  createControls();
+  presenter_ = std::make_unique<window::MainPresenter>(*this, std::move(settings));
+  presenter_->create();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls() {
+  using namespace ui;
+  const QColor navy = qColor(window::kNavy);
+  const QColor fieldBackground = qColor(window::kFieldBackground);
+
+  // The window: navy texts (the colours are set once every control is
+  // there) in the design's font, scalable at a screen scale other than 1.
+  setFont(sansSerifFont(false, devicePixelRatioF()));
+  setMinimumSize(window::kMinClient.width, window::kMinClient.height);
+  move(window::kDesignedPosition.x, window::kDesignedPosition.y);
+  resize(window::kDesignedClient.width, window::kDesignedClient.height);
+
+  const QFont buttonFont = sansSerifFont(true, devicePixelRatioF());
+  for (const window::ControlDesign& c : window::mainControls()) {
+    QWidget* parent = c.parent ? control(*c.parent) : this;
+    const QString caption = fromUtf8(c.caption);
+    QWidget* made = nullptr;
+    switch (c.kind) {
+      case ControlKind::GroupBox:
+        made = new GroupBox(caption, parent);
+        break;
+      case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->adjustSize();  // as large as its caption
+        made = label;
+        break;
+      }
+      case ControlKind::CountLabel: {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        made = label;
+        break;
+      }
+      case ControlKind::DriveSelector:
+        made = new QComboBox(parent);
+        break;
+      case ControlKind::FolderList: {
+        auto* list = new DirectoryListBox(parent);
+        list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        made = list;
+        break;
+      }
+      case ControlKind::FileList: {
+        auto* list = new FileListBox(parent);
+        list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        made = list;
+        break;
+      }
+      case ControlKind::MaskField:
+        made = new LimitedLineEdit(window::kMaskMaxTyped, parent);
+        setColours(made, navy, fieldBackground);
+        break;
+      case ControlKind::LineField:
+        made = new LineEdit(parent);
+        setColours(made, navy, fieldBackground);
+        break;
+      case ControlKind::MemoField:
+        made = new Memo(parent);
+        setColours(made, navy, fieldBackground);
+        break;
+      case ControlKind::CheckBox:
+        made = new QCheckBox(caption, parent);
+        break;
+      case ControlKind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setFont(buttonFont);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        made = button;
+        break;
+      }
+    }
+    made->setObjectName(QString::fromLatin1(c.name));
+    made->setGeometry(c.kind == ControlKind::Label ? QRect(QPoint(c.place.x, c.place.y), made->size())
+                                                   : qRect(c.place));
+    controls_[static_cast<std::size_t>(c.id)] = made;
+  }
+
+  GBox_Path = static_cast<QGroupBox*>(control(ControlId::GBox_Path));
+  Lab_Drive = static_cast<QLabel*>(control(ControlId::Lab_Drive));
+  DCBox = static_cast<QComboBox*>(control(ControlId::DCBox));
+  Lab_Dir = static_cast<QLabel*>(control(ControlId::Lab_Dir));
+  DLBox = static_cast<DirectoryListBox*>(control(ControlId::DLBox));
+  Lab_File = static_cast<QLabel*>(control(ControlId::Lab_File));
+  Lab_Count = static_cast<QLabel*>(control(ControlId::Lab_Count));
+  FLBox = static_cast<FileListBox*>(control(ControlId::FLBox));
+  Lab_Mask = static_cast<QLabel*>(control(ControlId::Lab_Mask));
+  Edit_Mask = static_cast<LimitedLineEdit*>(control(ControlId::Edit_Mask));
+  GBox_Text = static_cast<QGroupBox*>(control(ControlId::GBox_Text));
+  Lab_Find = static_cast<QLabel*>(control(ControlId::Lab_Find));
+  Edit_Find = static_cast<QLineEdit*>(control(ControlId::Edit_Find));
+  Memo_Find = static_cast<Memo*>(control(ControlId::Memo_Find));
+  Lab_Replace = static_cast<QLabel*>(control(ControlId::Lab_Replace));
+  Edit_Replace = static_cast<QLineEdit*>(control(ControlId::Edit_Replace));
+  Memo_Replace = static_cast<Memo*>(control(ControlId::Memo_Replace));
+  CBox_Case = static_cast<QCheckBox*>(control(ControlId::CBox_Case));
+  CBox_Multiline = static_cast<QCheckBox*>(control(ControlId::CBox_Multiline));
+  But_All = static_cast<QPushButton*>(control(ControlId::But_All));
+  But_One = static_cast<QPushButton*>(control(ControlId::But_One));
+  But_Help = static_cast<QPushButton*>(control(ControlId::But_Help));
+  But_Cancel = static_cast<QPushButton*>(control(ControlId::But_Cancel));
+
+  // Fonts for the screen's scale and colours for the theme, now and again
+  // whenever either changes.
+  applyColours();
+  new AppearanceWatch(this, [this, ratio = devicePixelRatioF(), theme = QApplication::palette()]() mutable {
+    if (devicePixelRatioF() != ratio) {
+      ratio = devicePixelRatioF();
+      applyFonts(ratio);
+    }
+    if (QApplication::palette() != theme) {
+      theme = QApplication::palette();
+      applyColours();
+    }
+  });
+
+  // Names for screen readers, and the labels pointing at their fields.
+  for (const window::ControlDesign& c : window::mainControls()) {
+    const std::string name = window::accessibleName(c.id);
+    if (!name.empty()) control(c.id)->setAccessibleName(fromUtf8(name));
+  }
+  showTextFields(false);
+
+  // Keyboard focus order.
+  const auto& order = window::mainTabOrder();
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
+
+  // The user's actions go to the presenter; what the presenter sets itself
+  // is not reported back.
+  for (const ControlId box : {ControlId::CBox_Case, ControlId::CBox_Multiline}) {
+    connect(static_cast<QCheckBox*>(control(box)), &QCheckBox::toggled, this, [this, box] {
+      if (!presenterSets_) presenter_->checkBoxToggled(box);
+    });
+  }
+  connect(Edit_Mask, &QLineEdit::textChanged, this, [this] {
+    if (!presenterSets_) presenter_->maskEdited();
+  });
+  for (const ControlId button :
+       {ControlId::But_All, ControlId::But_One, ControlId::But_Help, ControlId::But_Cancel})
+    connect(static_cast<QPushButton*>(control(button)), &QPushButton::clicked, this,
+            [this, button] { presenter_->buttonClicked(button); });
+  connect(DCBox, &QComboBox::activated, this, [this](int index) { presenter_->driveChosen(index); });
+  DLBox->onKey = [this](window::Key key, window::Modifiers modifiers) {
+    return presenter_->folderListKey(key, modifiers);
+  };
+  DLBox->onDoubleClick = [this](window::MouseButton button, int row) {
+    return presenter_->folderListDoubleClick(button, row);
+  };
+}
+
 // The fonts for a new device pixel ratio of the window's screen: the
 // design's own at 1, scalable stand-ins at any other ratio. The labels that
 // size themselves take the width of their text in the new font.
-void applyFonts(TForm1& window, qreal devicePixelRatio) {
-  window.setFont(ui::sansSerifFont(false, devicePixelRatio));
+void TForm1::applyFonts(qreal devicePixelRatio) {
+  setFont(ui::sansSerifFont(false, devicePixelRatio));
   const QFont buttonFont = ui::sansSerifFont(true, devicePixelRatio);
-  for (QPushButton* b : {window.But_All, window.But_One, window.But_Help, window.But_Cancel})
-    b->setFont(buttonFont);
-  for (QLabel* l :
-       {window.Lab_Drive, window.Lab_Dir, window.Lab_File, window.Lab_Mask, window.Lab_Find, window.Lab_Replace})
-    l->resize(l->sizeHint().width(), l->height());
+  for (const window::ControlDesign& c : window::mainControls()) {
+    QWidget* w = control(c.id);
+    if (c.kind == ControlKind::Button) w->setFont(buttonFont);
+    if (c.kind == ControlKind::Label) w->resize(w->sizeHint().width(), w->height());
+  }
 }
 
-// The colours for the theme in use. The navy texts stand on the theme's
-// button face while they read on it; on a dark face they get the design's
-// light one, and the check boxes a white box for their navy mark. The
-// buttons keep the theme's face and its window-text colour.
-void applyColours(TForm1& window) {
+// The colours for the theme in use (window::mainColours). The buttons keep
+// the theme's face and its window-text colour.
+void TForm1::applyColours() {
   const QPalette theme = QApplication::palette();
   const QColor themedFace = theme.color(QPalette::Window);
-  const QColor face = ui::readableBackground(themedFace, kNavy, ui::kButtonFace);
+  const window::MainColours colours = window::mainColours(ui::colourOf(themedFace));
+  const QColor face = colours.designedFace ? ui::qColor(colours.face) : themedFace;
+  const QColor navy = ui::qColor(window::kNavy);
 
   QPalette palette;  // the roles set here; the others follow the theme
-  palette.setColor(QPalette::WindowText, kNavy);
-  palette.setColor(QPalette::Text, kNavy);
-  palette.setColor(QPalette::ButtonText, kNavy);
-  if (face != themedFace) {
+  palette.setColor(QPalette::WindowText, navy);
+  palette.setColor(QPalette::Text, navy);
+  palette.setColor(QPalette::ButtonText, navy);
+  if (colours.designedFace) {
     palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Base, ui::kWindowWhite);
-    palette.setColor(QPalette::Light, ui::kEdgeLight);
-    palette.setColor(QPalette::Midlight, ui::kEdgeMidlight);
-    palette.setColor(QPalette::Mid, ui::kEdgeDark);
-    palette.setColor(QPalette::Dark, ui::kEdgeDark);
-    palette.setColor(QPalette::Shadow, ui::kEdgeShadow);
+    palette.setColor(QPalette::Base, ui::qColor(colours.base));
+    palette.setColor(QPalette::Light, ui::qColor(colours.light));
+    palette.setColor(QPalette::Midlight, ui::qColor(colours.midlight));
+    palette.setColor(QPalette::Mid, ui::qColor(colours.mid));
+    palette.setColor(QPalette::Dark, ui::qColor(colours.dark));
+    palette.setColor(QPalette::Shadow, ui::qColor(colours.shadow));
   }
-  window.setPalette(palette);
+  setPalette(palette);
 
   // The drive selector and the two lists: the background of their parent.
   // A selected item keeps the theme's highlight, darkened where the
   // theme's highlighted text would not read on it; so does the drive
   // selector's drop-down list, which draws with a palette of its own.
-  QPalette drives = window.DCBox->palette();
+  QPalette drives = DCBox->palette();
   drives.setColor(QPalette::Button, face);
   drives.setColor(QPalette::Base, face);
   ui::setReadableSelection(drives, theme);
-  window.DCBox->setPalette(drives);
-  QPalette dropDown = window.DCBox->view()->palette();
+  DCBox->setPalette(drives);
+  QPalette dropDown = DCBox->view()->palette();
   ui::setReadableSelection(dropDown, theme);
-  window.DCBox->view()->setPalette(dropDown);
-  for (QWidget* list : std::initializer_list<QWidget*>{window.DLBox, window.FLBox}) {
-    setColours(list, kNavy, face);
+  DCBox->view()->setPalette(dropDown);
+  for (QWidget* list : std::initializer_list<QWidget*>{DLBox, FLBox}) {
+    setColours(list, navy, face);
     QPalette p = list->palette();
     ui::setReadableSelection(p, theme);
     list->setPalette(p);
@@ -113,7 +279,7 @@ void applyColours(TForm1& window) {
 
   // The theme's window-text colour of each state, so that a disabled button
   // (during a run) is drawn as the theme draws disabled text.
-  for (QPushButton* b : {window.But_All, window.But_One, window.But_Help, window.But_Cancel}) {
+  for (QPushButton* b : {But_All, But_One, But_Help, But_Cancel}) {
     QPalette p = b->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
       p.setColor(group, QPalette::ButtonText, theme.color(group, QPalette::WindowText));
@@ -121,448 +287,164 @@ void applyColours(TForm1& window) {
   }
 }
 
-// The process's current folder, or the root when it cannot be had.
-std::string startFolder() {
-  std::error_code ec;
-  const std::filesystem::path cwd = std::filesystem::current_path(ec);
-  return ec ? std::string("/") : cwd.string();
-}
-
-}  // namespace
-
-TForm1::TForm1(settings::SettingsLocation settings, QWidget* parent)
-    : QWidget(parent), settingsFile_(std::move(settings)) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromLatin1(parloven::kTitle));
-  createControls();
-
-  // Before the settings: the process's current folder.
-  try {
-    DLBox->setDirectory(startFolder());
-  } catch (const std::exception&) {
-    try {
-      DLBox->setDirectory("/");
-    } catch (...) {
-      ui::showError(std::current_exception());
-    }
-  }
-
-  FormCreate();
-}
-
-TForm1::~TForm1() = default;
-
-void TForm1::createControls() {
-  using namespace ui;
-  const QSize client(kDesignedClientWidth, kDesignedClientHeight);
-  const QSize pathBox(232, 356);
-  const QSize textBox(336, 317);
-
-  // The window: navy 11-pixel "MS Sans Serif" (scalable at a screen scale
-  // other than 1) on the button face; the colours are set once every
-  // control is there.
-  setFont(sansSerifFont(false, devicePixelRatioF()));
-  setMinimumSize(kMinOuterWidth - kFrameWidth, kMinOuterHeight - kFrameHeight);
-  move(191, 106);
-  resize(client);
-
-  auto label = [](QWidget* parent, const char* name, const QString& text) {
-    auto* l = named(new QLabel(text, parent), name);
-    l->adjustSize();
-    return l;
-  };
-  auto labelAt = [](QLabel* l, int x, int y) { return QRect(QPoint(x, y), l->size()); };
-
-  // Folder with files.
-  GBox_Path = named(new GroupBox(QStringLiteral("  Папка с файлами  "), this), "GBox_Path");
-  anchors_.add(GBox_Path, QRect(8, 8, 232, 356), client, AnchorLeft | AnchorTop | AnchorBottom);
-
-  Lab_Drive = label(GBox_Path, "Lab_Drive", QStringLiteral("Диск:"));
-  anchors_.add(Lab_Drive, labelAt(Lab_Drive, 16, 16), pathBox, AnchorLeft | AnchorTop);
-
-  DCBox = named(new DriveComboBox(GBox_Path), "DCBox");
-  anchors_.add(DCBox, QRect(16, 32, 200, 19), pathBox, AnchorLeft | AnchorTop);
-
-  Lab_Dir = label(GBox_Path, "Lab_Dir", QStringLiteral("Папка:"));
-  anchors_.add(Lab_Dir, labelAt(Lab_Dir, 16, 56), pathBox, AnchorLeft | AnchorTop);
-
-  DLBox = named(new DirectoryListBox(GBox_Path), "DLBox");
-  DLBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  anchors_.add(DLBox, QRect(16, 74, 200, 80), pathBox, AnchorLeft | AnchorTop);
-
-  Lab_File = label(GBox_Path, "Lab_File", QStringLiteral("Файлы:"));
-  anchors_.add(Lab_File, labelAt(Lab_File, 16, 160), pathBox, AnchorLeft | AnchorTop);
-
-  Lab_Count = named(new QLabel(GBox_Path), "Lab_Count");
-  Lab_Count->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  anchors_.add(Lab_Count, QRect(94, 160, 120, 13), pathBox, AnchorLeft | AnchorTop);
-
-  FLBox = named(new FileListBox(GBox_Path), "FLBox");
-  FLBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  anchors_.add(FLBox, QRect(16, 176, 200, 124), pathBox, AnchorLeft | AnchorTop);
-
-  Lab_Mask = label(GBox_Path, "Lab_Mask", QStringLiteral("Тип файлов:"));
-  anchors_.add(Lab_Mask, labelAt(Lab_Mask, 16, 308), pathBox, AnchorLeft | AnchorBottom);
-
-  Edit_Mask = named(new LimitedLineEdit(kMaskMaxTyped, GBox_Path), "Edit_Mask");
-  setColours(Edit_Mask, kNavy, kFieldBackground);
-  Edit_Mask->setProgramText(QStringLiteral("*.*"));
-  anchors_.add(Edit_Mask, QRect(16, 326, 200, 20), pathBox, AnchorLeft | AnchorBottom);
-
-  DLBox->setFileList(FLBox);
-  DCBox->setDirectoryList(DLBox);
-
-  // Text.
-  GBox_Text = named(new GroupBox(QStringLiteral("  Текст  "), this), "GBox_Text");
-  anchors_.add(GBox_Text, QRect(248, 8, 336, 317), client, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
-
-  Lab_Find = label(GBox_Text, "Lab_Find", QStringLiteral("Найти:"));
-  anchors_.add(Lab_Find, labelAt(Lab_Find, 16, 16), textBox, AnchorLeft | AnchorTop);
-
-  // The memo lies under the edit that covers it.
-  Memo_Find = named(new Memo(GBox_Text), "Memo_Find");
-  setColours(Memo_Find, kNavy, kFieldBackground);
-  anchors_.add(Memo_Find, QRect(16, 32, 304, 88), textBox, AnchorLeft | AnchorTop | AnchorRight);
-
-  Edit_Find = named(new LineEdit(GBox_Text), "Edit_Find");
-  setColours(Edit_Find, kNavy, kFieldBackground);
-  anchors_.add(Edit_Find, QRect(16, 32, 304, 24), textBox, AnchorLeft | AnchorTop | AnchorRight);
-
-  Lab_Replace = label(GBox_Text, "Lab_Replace", QStringLiteral("Заменить:"));
-  anchors_.add(Lab_Replace, labelAt(Lab_Replace, 16, 128), textBox, AnchorLeft | AnchorTop);
-
-  Memo_Replace = named(new Memo(GBox_Text), "Memo_Replace");
-  setColours(Memo_Replace, kNavy, kFieldBackground);
-  anchors_.add(Memo_Replace, QRect(16, 144, 304, 88), textBox, AnchorLeft | AnchorTop | AnchorRight);
-
-  Edit_Replace = named(new LineEdit(GBox_Text), "Edit_Replace");
-  setColours(Edit_Replace, kNavy, kFieldBackground);
-  anchors_.add(Edit_Replace, QRect(16, 144, 304, 24), textBox, AnchorLeft | AnchorTop | AnchorRight);
-
-  CBox_Case = named(new QCheckBox(QStringLiteral("Учитывать регистр"), GBox_Text), "CBox_Case");
-  anchors_.add(CBox_Case, QRect(16, 288, 136, 16), textBox, AnchorLeft | AnchorBottom);
-
-  CBox_Multiline = named(new QCheckBox(QStringLiteral("Многострочный поиск"), GBox_Text), "CBox_Multiline");
-  anchors_.add(CBox_Multiline, QRect(160, 288, 136, 16), textBox, AnchorLeft | AnchorBottom);
-
-  // Buttons: bold, in the system's window-text colour.
-  const QFont buttonFont = sansSerifFont(true, devicePixelRatioF());
-  auto button = [&](const char* name, const QString& caption, const QRect& place) {
-    auto* b = named(new QPushButton(caption, this), name);
-    b->setFont(buttonFont);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    anchors_.add(b, place, client, AnchorLeft | AnchorBottom);
-    return b;
-  };
-  But_All = button("But_All", QStringLiteral("Все файлы"), QRect(248, 332, 88, 32));
-  But_One = button("But_One", QStringLiteral("Выбранный"), QRect(336, 332, 88, 32));
-  But_Help = button("But_Help", QStringLiteral("Помощь"), QRect(424, 332, 80, 32));
-  But_Cancel = button("But_Cancel", QStringLiteral("Закрыть"), QRect(504, 332, 80, 32));
-
-  // Fonts for the screen's scale and colours for the theme, now and again
-  // whenever either changes.
-  applyColours(*this);
-  new ui::AppearanceWatch(this, [this, ratio = devicePixelRatioF(), theme = QApplication::palette()]() mutable {
-    if (devicePixelRatioF() != ratio) {
-      ratio = devicePixelRatioF();
-      applyFonts(*this, ratio);
-    }
-    if (QApplication::palette() != theme) {
-      theme = QApplication::palette();
-      applyColours(*this);
-    }
+void TForm1::placeControls() {
+  const window::MainLayout layout = window::mainLayout(window::Size{width(), height()}, [this](ControlId id) {
+    const QSize size = control(id)->size();
+    return window::Size{size.width(), size.height()};
   });
-
-  // Names for screen readers: a control's caption, or the label in front of
-  // it; the labels point at their fields.
-  const std::pair<QWidget*, QLabel*> labelled[] = {
-      {DCBox, Lab_Drive},    {DLBox, Lab_Dir},      {FLBox, Lab_File},           {Edit_Mask, Lab_Mask},
-      {Edit_Find, Lab_Find}, {Memo_Find, Lab_Find}, {Edit_Replace, Lab_Replace}, {Memo_Replace, Lab_Replace}};
-  for (const auto& [field, caption] : labelled) field->setAccessibleName(caption->text());
-  for (QGroupBox* box : {GBox_Path, GBox_Text}) box->setAccessibleName(box->title().trimmed());
-  for (QAbstractButton* b :
-       std::initializer_list<QAbstractButton*>{CBox_Case, CBox_Multiline, But_All, But_One, But_Help, But_Cancel})
-    b->setAccessibleName(b->text());
-  Lab_Drive->setBuddy(DCBox);
-  Lab_Dir->setBuddy(DLBox);
-  Lab_File->setBuddy(FLBox);
-  Lab_Mask->setBuddy(Edit_Mask);
-  labelTextFields();
-  connect(CBox_Multiline, &QCheckBox::toggled, this, [this] { labelTextFields(); });
-
-  // Keyboard focus order.
-  QWidget* order[] = {DLBox,        FLBox,     Edit_Mask,      DCBox,   Edit_Find, Edit_Replace, Memo_Find,
-                      Memo_Replace, CBox_Case, CBox_Multiline, But_All, But_One,   But_Help,     But_Cancel};
-  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-  DLBox->setFocus();
-
-  connect(CBox_Multiline, &QCheckBox::toggled, this, ui::guarded([this] { CBox_MultilineClick(); }));
-  connect(DLBox, &ui::DirectoryListBox::directoryChanged, this, ui::guarded([this] { DLBoxChange(); }));
-  connect(Edit_Mask, &QLineEdit::textChanged, this, ui::guarded([this] { Edit_MaskChange(); }));
-  connect(But_All, &QPushButton::clicked, this, ui::guarded([this] { But_AllClick(); }));
-  connect(But_One, &QPushButton::clicked, this, ui::guarded([this] { But_OneClick(); }));
-  connect(But_Help, &QPushButton::clicked, this, ui::guarded([this] { But_HelpClick(); }));
-  connect(But_Cancel, &QPushButton::clicked, this, ui::guarded([this] { But_CancelClick(); }));
-}
-
-void TForm1::labelTextFields() {
-  const bool multi = CBox_Multiline->isChecked();
-  Lab_Find->setBuddy(multi ? static_cast<QWidget*>(Memo_Find) : Edit_Find);
-  Lab_Replace->setBuddy(multi ? static_cast<QWidget*>(Memo_Replace) : Edit_Replace);
-}
-
-void TForm1::FormCreate() {
-  // 1. The one-line fields are shown.
-  CBox_MultilineClick();
-  // 2. The settings. Should they fail, the window still gets the rest of its
-  //    creation, so that it works with what it has.
-  try {
-    applySettings(settingsFile_.load());
-  } catch (...) {
-    ui::showError(std::current_exception());
-  }
-  // 3. The count label.
-  DLBoxChange();
-  // 4. The text buffer every run uses.
-  textBuffer_ = std::make_unique<engine::TextBuffer>();
-}
-
-void TForm1::FormResize() {
-  anchors_.apply();
-
-  const int labFileTop = GBox_Path->height() / 2;
-  Lab_File->move(Lab_File->x(), labFileTop);
-  Lab_Count->move(Lab_Count->x(), labFileTop);
-  const int flBoxTop = labFileTop + 16;
-  FLBox->setGeometry(FLBox->x(), flBoxTop, FLBox->width(), Lab_Mask->y() - flBoxTop - 8);
-  DLBox->setGeometry(DLBox->x(), DLBox->y(), DLBox->width(), Lab_Count->y() - DLBox->y() - 8);
-
-  const int labReplaceTop = GBox_Text->height() / 2 - 8;
-  Lab_Replace->move(Lab_Replace->x(), labReplaceTop);
-  const int replaceTop = labReplaceTop + 16;
-  Edit_Replace->move(Edit_Replace->x(), replaceTop);
-  const int memoHeight = labReplaceTop - Memo_Find->y() - 8;
-  Memo_Replace->setGeometry(Memo_Replace->x(), replaceTop, Memo_Replace->width(), memoHeight);
-  Memo_Find->setGeometry(Memo_Find->x(), Memo_Find->y(), Memo_Find->width(), memoHeight);
-}
-
-void TForm1::CBox_MultilineClick() {
-  if (CBox_Multiline->isChecked()) {
-    Edit_Find->hide();
-    Edit_Replace->hide();
-    Memo_Find->show();
-    Memo_Replace->show();
-    Memo_Find->setText(Edit_Find->text());
-    Memo_Replace->setText(Edit_Replace->text());
-  } else {
-    Edit_Find->show();
-    Edit_Replace->show();
-    Memo_Find->hide();
-    Memo_Replace->hide();
-    Edit_Find->setText(Memo_Find->firstLine());
-    Edit_Replace->setText(Memo_Replace->firstLine());
-  }
-}
-
-void TForm1::DLBoxChange() { Lab_Count->setText(QStringLiteral("Всего %1 файла(ов)").arg(FLBox->count())); }
-
-void TForm1::Edit_MaskChange() { FLBox->setMask(Edit_Mask->text()); }
-
-void TForm1::But_AllClick() { run::runAllFiles(*this, *textBuffer_); }
-
-void TForm1::But_OneClick() {
-  // The job takes no input either: what was clicked or typed while it worked
-  // is taken in and thrown away afterwards, also when it failed, so that one
-  // click makes one run here too.
-  std::exception_ptr error;
-  try {
-    run::runSelectedFile(*this, *textBuffer_);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  ui::InputDiscard().drain();
-  if (error) std::rethrow_exception(error);
-}
-
-void TForm1::But_HelpClick() {
-  if (help_) help_->showHelp();
-}
-
-void TForm1::But_CancelClick() { close(); }
-
-void TForm1::FormClose() {
-  // A settings file that cannot be written is reported once; the window
-  // closes all the same, so the user is never kept from leaving.
-  try {
-    settingsFile_.save(currentSettings());
-  } catch (...) {
-    ui::showError(std::current_exception());
+  for (const window::ControlDesign& c : window::mainControls()) {
+    QWidget* w = control(c.id);
+    const QRect place = qRect(layout[static_cast<std::size_t>(c.id)]);
+    if (w->geometry() != place) w->setGeometry(place);
   }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  FormResize();
+  placeControls();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!shownOnce_) {
-    shownOnce_ = true;
-    DLBox->setFocus();
-  }
+  presenter_->shown();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (running_) {  // no close while an all-files run works
+  if (!presenter_->closeRequested()) {
     event->ignore();
     return;
   }
-  FormClose();
   event->accept();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape &&
-      !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-    But_Cancel->click();
+  if (presenter_->windowKey(ui::keyOf(event), ui::modifiersOf(event->modifiers()))) {
     event->accept();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-// The file list.
+// --- window::MainView ------------------------------------------------------
 
-int TForm1::fileCount() const { return FLBox->count(); }
-int TForm1::selectedIndex() const { return FLBox->selectedIndex(); }
-void TForm1::setSelectedIndex(int index) { FLBox->setSelectedIndex(index); }
-void TForm1::selectFirst() { FLBox->selectFirst(); }
-std::string TForm1::selectedFullPath() const { return FLBox->selectedFullPath(); }
-int TForm1::findName(std::string_view name) const {
-  return FLBox->findName(ui::toFileSystem(ui::fromCp1251(name)));
-}
-void TForm1::refreshFileList() { FLBox->refresh(); }
-
-// Control texts.
-
-std::string TForm1::editFindText() const { return ui::fieldText(Edit_Find->text()); }
-std::string TForm1::editReplaceText() const { return ui::fieldText(Edit_Replace->text()); }
-std::string TForm1::memoFindText() const { return ui::fieldText(Memo_Find->text()); }
-std::string TForm1::memoReplaceText() const { return ui::fieldText(Memo_Replace->text()); }
-std::string TForm1::maskText() const { return ui::fieldText(Edit_Mask->text()); }
-
-void TForm1::setEditFindText(const std::string& text) { Edit_Find->setText(ui::fromCp1251(text)); }
-void TForm1::setEditReplaceText(const std::string& text) { Edit_Replace->setText(ui::fromCp1251(text)); }
-void TForm1::setMemoFindText(const std::string& text) { Memo_Find->setText(ui::fromCp1251(text)); }
-void TForm1::setMemoReplaceText(const std::string& text) { Memo_Replace->setText(ui::fromCp1251(text)); }
-void TForm1::setMaskText(const std::string& mask) { Edit_Mask->setProgramText(ui::fromCp1251(mask)); }
-bool TForm1::caseChecked() const { return CBox_Case->isChecked(); }
-void TForm1::setCaseChecked(bool checked) { CBox_Case->setChecked(checked); }
-bool TForm1::multilineChecked() const { return CBox_Multiline->isChecked(); }
-void TForm1::setMultilineChecked(bool checked) { CBox_Multiline->setChecked(checked); }
-
-std::string TForm1::folder() const { return DLBox->directory(); }
-void TForm1::setFolder(const std::string& path) { DLBox->setDirectory(path); }
-
-// Prompts.
-
-void TForm1::showInformation(std::string_view text) {
-  ui::messageBoxes().information(this, windowTitle(), ui::fromCp1251(text));
+void TForm1::setFolderRows(const std::vector<window::FolderRow>& rows, int currentRow) {
+  DLBox->setRows(rows, currentRow);
 }
 
-run::Answer TForm1::askQuestion(std::string_view text) {
-  return ui::messageBoxes().question(this, windowTitle(), ui::fromCp1251(text)) ? run::Answer::Yes
-                                                                                : run::Answer::No;
+int TForm1::currentFolderRow() const { return DLBox->currentRow(); }
+
+void TForm1::setDrives(const std::vector<std::string>& texts) {
+  DCBox->clear();
+  for (const std::string& text : texts) DCBox->addItem(ui::fromFileSystem(text));
 }
 
-// The run.
+void TForm1::showDrive(int index) { DCBox->setCurrentIndex(index); }
 
-void TForm1::setControlsEnabled(bool enabled) {
-  for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (!control->isWindow() && control->objectName() != QLatin1String("But_Cancel"))
-      control->setEnabled(enabled);
+void TForm1::setFiles(const std::vector<std::string>& names) { FLBox->setNames(names); }
+int TForm1::selectedFile() const { return FLBox->selectedIndex(); }
+void TForm1::selectFile(int index) { FLBox->select(index); }
+void TForm1::clearFileSelection() { FLBox->clearSelection(); }
+
+void TForm1::setCountText(const std::string& text) { Lab_Count->setText(ui::fromUtf8(text)); }
+
+std::string TForm1::fieldText(ControlId field) const {
+  if (const auto* memo = qobject_cast<const ui::Memo*>(control(field))) return ui::fieldText(memo->text());
+  return ui::fieldText(static_cast<const QLineEdit*>(control(field))->text());
+}
+
+void TForm1::setFieldText(ControlId field, const std::string& text) {
+  const Raise setting(presenterSets_);
+  const QString shown = ui::fromCp1251(text);
+  if (field == ControlId::Edit_Mask)
+    Edit_Mask->setProgramText(shown);  // whole, past what can be typed
+  else if (auto* memo = qobject_cast<ui::Memo*>(control(field)))
+    memo->setText(shown);
+  else
+    static_cast<QLineEdit*>(control(field))->setText(shown);
+}
+
+bool TForm1::isChecked(ControlId box) const { return static_cast<const QCheckBox*>(control(box))->isChecked(); }
+
+void TForm1::setChecked(ControlId box, bool checked) {
+  const Raise setting(presenterSets_);
+  static_cast<QCheckBox*>(control(box))->setChecked(checked);
+}
+
+void TForm1::showTextFields(bool multiLine) {
+  if (multiLine) {
+    Edit_Find->hide();
+    Edit_Replace->hide();
+    Memo_Find->show();
+    Memo_Replace->show();
+  } else {
+    Edit_Find->show();
+    Edit_Replace->show();
+    Memo_Find->hide();
+    Memo_Replace->hide();
   }
+  for (const window::LabelDesign& l : window::mainLabels())
+    static_cast<QLabel*>(control(l.label))->setBuddy(control(l.field(multiLine)));
 }
 
-void TForm1::setBusy(bool busy) {
-  if (busy == running_) return;
-  if (busy) {
-    running_ = true;
-    inputDiscard_ = std::make_unique<ui::InputDiscard>();
+void TForm1::enableControl(ControlId id, bool enabled) { control(id)->setEnabled(enabled); }
+
+void TForm1::focus(ControlId id) { control(id)->setFocus(); }
+
+void TForm1::setWaitPointer(bool on) {
+  if (on)
     QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TForm1::holdInput(bool hold) {
+  if (hold) {
+    inputDiscard_ = std::make_unique<ui::InputDiscard>();
     return;
   }
-  // What was clicked, typed or turned during the run is taken in and thrown
-  // away before the window takes input again: one click, one run.
+  // What was clicked, typed or turned meanwhile is taken in and thrown away
+  // before the window takes input again: one click, one run.
+  if (!inputDiscard_) return;
   inputDiscard_->drain();
   inputDiscard_.reset();
-  QApplication::restoreOverrideCursor();
-  running_ = false;
 }
 
 void TForm1::repaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-// Bounds: outer size = client size + the frame.
-
-settings::Rect TForm1::bounds() const {
-  const QPoint p = pos();
-  return settings::Rect{p.x(), p.y(), p.x() + width() + kFrameWidth, p.y() + height() + kFrameHeight};
+void TForm1::showInformation(const std::string& title, const std::string& text) {
+  ui::messageBoxes().information(this, ui::fromUtf8(title), ui::fromUtf8(text));
 }
 
-void TForm1::setBounds(const settings::Rect& rect) {
-  // The minimum size holds. A window larger than the whole desktop (a damaged
-  // settings file) is cut to it rather than given a giant backing store; a
-  // position off the screen stays off the screen.
-  QSize most(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (const QScreen* s = screen()) most = s->virtualSize() + QSize(kFrameWidth, kFrameHeight);
-  const qint64 width = static_cast<qint64>(rect.right) - rect.left - kFrameWidth;
-  const qint64 height = static_cast<qint64>(rect.bottom) - rect.top - kFrameHeight;
-  const auto place = [](std::int32_t v) {
-    return static_cast<int>(std::clamp<qint64>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-  };
-  move(place(rect.left), place(rect.top));
-  resize(static_cast<int>(std::clamp<qint64>(width, minimumWidth(), std::max(minimumWidth(), most.width()))),
-         static_cast<int>(std::clamp<qint64>(height, minimumHeight(), std::max(minimumHeight(), most.height()))));
+bool TForm1::askQuestion(const std::string& title, const std::string& text) {
+  return ui::messageBoxes().question(this, ui::fromUtf8(title), ui::fromUtf8(text));
 }
 
-// The settings.
-
-settings::Settings TForm1::currentSettings() const {
-  settings::Settings s;
-  s.folder = folder();
-  s.maskText = maskText();
-  s.caseChecked = caseChecked();
-  s.multilineChecked = multilineChecked();
-  s.editFindText = editFindText();
-  s.editReplaceText = editReplaceText();
-  s.memoFindText = memoFindText();
-  s.memoReplaceText = memoReplaceText();
-  // A maximized window leaves the stored bounds as they are.
-  if (isMaximized())
-    s.bounds.reset();
-  else
-    s.bounds = bounds();
-  return s;
+void TForm1::showError(const std::string& title, const std::string& text) {
+  ui::messageBoxes().error(ui::fromUtf8(title), ui::fromUtf8(text));
 }
 
-void TForm1::applySettings(const settings::Settings& s) {
-  if (s.folder) {
-    try {
-      setFolder(*s.folder);
-    } catch (const platform::IoError&) {
-      // A folder that exists but cannot be entered counts as missing: the
-      // start-up folder stays and the rest of the settings still apply.
-    }
-  }
-  setMaskText(s.maskText);
-  setCaseChecked(s.caseChecked);
-  // The mode switch runs here, on the one-line texts the window had before.
-  setMultilineChecked(s.multilineChecked);
-  setEditFindText(s.editFindText);
-  setEditReplaceText(s.editReplaceText);
-  if (s.memoFindText) setMemoFindText(*s.memoFindText);
-  if (s.memoReplaceText) setMemoReplaceText(*s.memoReplaceText);
-  if (s.bounds) setBounds(*s.bounds);
+window::Point TForm1::windowPosition() const { return window::Point{pos().x(), pos().y()}; }
+
+window::Size TForm1::clientSize() const { return window::Size{width(), height()}; }
+
+bool TForm1::isWindowMaximized() const { return isMaximized(); }
+
+void TForm1::placeWindow(window::Point position, window::Size client) {
+  // Within what a Qt widget can be placed at and sized to.
+  const auto place = [](int v) { return std::clamp(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+  move(place(position.x), place(position.y));
+  resize(std::min(client.width, QWIDGETSIZE_MAX), std::min(client.height, QWIDGETSIZE_MAX));
+}
+
+std::optional<window::Size> TForm1::desktopSize() const {
+  const QScreen* s = screen();
+  if (!s) return std::nullopt;
+  const QSize size = s->virtualSize();
+  return window::Size{size.width(), size.height()};
+}
+
+void TForm1::closeWindow() { close(); }
+
+void TForm1::showHelp() {
+  if (help_) help_->showHelp();
 }

@@ -1,18 +1,21 @@
 #pragma once
-// The main window: the folder and file browser on the left, the find and
-// replacement texts on the right, the run, help and close buttons below.
+// The main window's Qt face: the controls of window/MainDesign.h as Qt
+// widgets, shown as its presenter (window::MainPresenter) says, the user's
+// actions passed on to it.
 
-#include "engine/TextBuffer.h"
-#include "run/RunHost.h"
-#include "settings/SettingsFile.h"
-#include "ui/Anchors.h"
+#include "settings/SettingsLocation.h"
+#include "window/MainDesign.h"
+#include "window/MainPresenter.h"
+#include "window/MainView.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <string>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,40 +24,30 @@ class TForm2;
 
 namespace ui {
 class DirectoryListBox;
-class DriveComboBox;
 class FileListBox;
 class InputDiscard;
 class LimitedLineEdit;
 class Memo;
 }  // namespace ui
 
-class TForm1 : public QWidget, public run::RunHost {
+class TForm1 : public QWidget, public window::MainView {
   Q_OBJECT
 public:
-  // The client size the window was designed for, and the outer size
-  // (client plus a window frame of 8 x 27) it may not get smaller than.
-  static constexpr int kDesignedClientWidth = 592;
-  static constexpr int kDesignedClientHeight = 373;
-  static constexpr int kFrameWidth = 8;
-  static constexpr int kFrameHeight = 27;
-  static constexpr int kMinOuterWidth = 600;
-  static constexpr int kMinOuterHeight = 280;
-  static constexpr int kMaskMaxTyped = 8;
-
-  // Builds the window and runs FormCreate: the settings come from the file
-  // at settings (a plain path will do; the program passes the place that
-  // settings::settingsLocationForProgram chose).
+  // Builds the window and its presenter, which fills it: the settings come
+  // from the file at settings (a plain path will do; the program passes the
+  // place that settings::settingsLocationForProgram chose).
   explicit TForm1(settings::SettingsLocation settings, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The help window that But_HelpClick shows (not owned).
+  // The help window that "Помощь" shows (not owned).
   void setHelpWindow(TForm2* help) { help_ = help; }
-  const settings::SettingsFile& settingsFile() const { return settingsFile_; }
+  window::MainPresenter& presenter() { return *presenter_; }
+  const window::MainPresenter& presenter() const { return *presenter_; }
 
   // Controls, named as designed (also their objectName).
   QGroupBox* GBox_Path;
   QLabel* Lab_Drive;
-  ui::DriveComboBox* DCBox;
+  QComboBox* DCBox;
   QLabel* Lab_Dir;
   ui::DirectoryListBox* DLBox;
   QLabel* Lab_File;
@@ -75,65 +68,38 @@ public:
   QPushButton* But_One;
   QPushButton* But_Help;
   QPushButton* But_Cancel;
+  QWidget* control(window::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
 
-  // Event handlers.
-  void FormResize();
-  void CBox_MultilineClick();
-  void DLBoxChange();
-  void Edit_MaskChange();
-  void But_AllClick();
-  void But_OneClick();
-  void But_HelpClick();
-  void But_CancelClick();
-
-  // run::RunHost.
-  int fileCount() const override;
-  int selectedIndex() const override;
-  void setSelectedIndex(int index) override;
-  void selectFirst() override;
-  std::string selectedFullPath() const override;
-  int findName(std::string_view name) const override;
-  void refreshFileList() override;
-  std::string editFindText() const override;
-  std::string editReplaceText() const override;
-  std::string memoFindText() const override;
-  std::string memoReplaceText() const override;
-  std::string maskText() const override;
-  bool caseChecked() const override;
-  bool multilineChecked() const override;
-  void showInformation(std::string_view text) override;
-  run::Answer askQuestion(std::string_view text) override;
-  void setControlsEnabled(bool enabled) override;
-  void setBusy(bool busy) override;
+  // window::MainView.
+  void setFolderRows(const std::vector<window::FolderRow>& rows, int currentRow) override;
+  int currentFolderRow() const override;
+  void setDrives(const std::vector<std::string>& texts) override;
+  void showDrive(int index) override;
+  void setFiles(const std::vector<std::string>& names) override;
+  int selectedFile() const override;
+  void selectFile(int index) override;
+  void clearFileSelection() override;
+  void setCountText(const std::string& text) override;
+  std::string fieldText(window::ControlId field) const override;
+  void setFieldText(window::ControlId field, const std::string& text) override;
+  bool isChecked(window::ControlId box) const override;
+  void setChecked(window::ControlId box, bool checked) override;
+  void showTextFields(bool multiLine) override;
+  void enableControl(window::ControlId control, bool enabled) override;
+  void focus(window::ControlId control) override;
+  void setWaitPointer(bool on) override;
+  void holdInput(bool hold) override;
   void repaintNow() override;
-
-  // The other control values the settings keep. Texts are Windows-1251
-  // bytes, memo texts have their lines joined by CR LF; the folder is the
-  // file system's own bytes.
-  std::string folder() const;
-  // Makes path the folder list's folder (re-reads the list, sets the count
-  // label). May throw platform::IoError.
-  void setFolder(const std::string& path);
-  void setMaskText(const std::string& mask);  // kept whole, even past 8 characters
-  void setCaseChecked(bool checked);
-  void setMultilineChecked(bool checked);  // runs the mode switch when the state changes
-  void setEditFindText(const std::string& text);
-  void setEditReplaceText(const std::string& text);
-  void setMemoFindText(const std::string& text);
-  void setMemoReplaceText(const std::string& text);
-  // Outer bounds (right = left + width, bottom = top + height). Setting them
-  // keeps the minimum size.
-  settings::Rect bounds() const;
-  void setBounds(const settings::Rect& rect);
-  // The settings as the controls hold them, and the loaded settings put
-  // into the controls in the order loading sets them.
-  settings::Settings currentSettings() const;
-  void applySettings(const settings::Settings& settings);
-
-  // True once FormCreate has created the text buffer.
-  bool hasTextBuffer() const { return textBuffer_ != nullptr; }
-  // The anchors each control was given.
-  unsigned anchorsOf(const QWidget* control) const { return anchors_.anchorsOf(control); }
+  void showInformation(const std::string& title, const std::string& text) override;
+  bool askQuestion(const std::string& title, const std::string& text) override;
+  void showError(const std::string& title, const std::string& text) override;
+  window::Point windowPosition() const override;
+  window::Size clientSize() const override;
+  bool isWindowMaximized() const override;
+  void placeWindow(window::Point position, window::Size client) override;
+  std::optional<window::Size> desktopSize() const override;
+  void closeWindow() override;
+  void showHelp() override;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -143,17 +109,17 @@ protected:
 
 private:
   void createControls();
-  // Points the find and replace labels at the fields the mode shows.
-  void labelTextFields();
-  void FormCreate();
-  void FormClose();
+  // Every control where the design's layout puts it for the window's size.
+  void placeControls();
+  void applyFonts(qreal devicePixelRatio);
+  void applyColours();
 
-  settings::SettingsFile settingsFile_;
-  std::unique_ptr<engine::TextBuffer> textBuffer_;  // made by FormCreate, handed to every run
-  ui::Anchors anchors_;
+  std::array<QWidget*, window::kControlCount> controls_{};
+  std::unique_ptr<window::MainPresenter> presenter_;
   TForm2* help_ = nullptr;
-  bool running_ = false;
-  // Present while an all-files run works.
+  // Present while input is held.
   std::unique_ptr<ui::InputDiscard> inputDiscard_;
-  bool shownOnce_ = false;
+  // Set while the presenter sets a text or a tick: the widgets' change
+  // signals are then not the user's.
+  bool presenterSets_ = false;
 };

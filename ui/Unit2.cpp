@@ -1,5 +1,12 @@
 #include "ui/Unit2.h"
 
+#include "ui/Appearance.h"
+#include "ui/Fonts.h"
+#include "ui/QtKeys.h"
+#include "ui/WidgetText.h"
+#include "window/HelpDesign.h"
+#include "window/Texts.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -16,202 +23,106 @@
 #include <QStyle>
 #include <QUrl>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
-#include "ui/Appearance.h"
-#include "ui/Fonts.h"
-
-namespace ui::help {
+namespace help = window::help;
 
 namespace {
 
-// Client area of the window and the panel's designed top and height.
-constexpr int kClientWidth = 392;
-constexpr int kClientHeight = 423;
-constexpr int kPanelTop = 1;
-constexpr int kPanelHeight = 74;
+QRect qRect(const window::Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
-// Place and month of the release, shown at the two ends of Lab_TownDate.
-const char* const kTownName = "Земля";
-const char* const kReleaseDate = "декабрь 2026";
-
-const QColor kTeal(0, 128, 128);
-const QColor kYellow(255, 255, 0);
-const QColor kAqua(0, 255, 255);
-const QColor kLime(0, 255, 0);
-
-// Nearest integer, exact halves going to the even neighbour; independent of
-// the floating-point environment's rounding mode.
-double roundHalfEven(double x) {
-  const double lower = std::floor(x);
-  const double fraction = x - lower;
-  if (fraction > 0.5) return lower + 1;
-  if (fraction < 0.5) return lower;
-  return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1;
+// Hands an address to the desktop's default program. The address is parsed
+// strictly as already encoded text, so "%20" reaches the handler unchanged.
+void openAddress(const std::string& address) {
+  QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
 }
 
-// `left` at the left end and `right` at the right end of a line `width`
-// pixels wide, padded with spaces between them.
-QString spreadToEnds(const QString& left, const QString& right, const QFontMetrics& metrics, int width) {
-  if (left.isEmpty()) return right;
-  QString text = left + QLatin1Char(' ') + right;
-  while (metrics.horizontalAdvance(text + QLatin1Char(' ')) <= width) text.insert(left.size(), QLatin1Char(' '));
-  return text;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
+void setTextColour(QWidget* widget, const window::Colour& colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::WindowText, ui::qColor(colour));
+  palette.setColor(QPalette::Text, ui::qColor(colour));
   widget->setPalette(palette);
 }
 
 }  // namespace
 
-QStringList helpLines() {
-  QStringList lines;
-  for (int i = 0; i < 6; ++i) lines << QString();  // under the panel
-  lines << QStringLiteral("   Программа предназначена для поиска и замены ")
-        << QStringLiteral("однострочного или многострочного фрагмента текста в ")
-        << QStringLiteral("одном или сразу в нескольких текстовых файлах.") << QString()
-        << QStringLiteral("   Для замены текста во всех файлах заданной папки:")
-        << QStringLiteral("   - Выберите папку с группой файлов.")
-        << QStringLiteral("   - Введите тип файлов выбранной папки.")
-        << QStringLiteral("   - Введите текст, который надо заменить.")
-        << QStringLiteral("   - Введите текст, которым надо заменить.")
-        << QStringLiteral("   - Укажите, надо ли учитывать регистр.")
-        << QStringLiteral("   - Нажмите кнопку \"Все файлы\".") << QString()
-        << QStringLiteral("   Для замены текста в одном файле :")
-        << QStringLiteral("   - Выберите папку с нужным файлов.")
-        << QStringLiteral("   - Введите тип файла в выбранной папке") << QStringLiteral("     (не обязательно).")
-        << QStringLiteral("   - Выберите нужный файл.")
-        << QStringLiteral("   - Введите текст, который надо заменить.")
-        << QStringLiteral("   - Введите текст, которым надо заменить.")
-        << QStringLiteral("   - Укажите, надо ли учитывать регистр.")
-        << QStringLiteral("   - Нажмите кнопку \"Выбранный\".");
-  for (int i = 0; i < 3; ++i) lines << QString();
-  lines << QStringLiteral("   (c) Parloven, 2026");
-  return lines;
-}
-
-QColor gradientColor(int y, int h) {
-  if (h <= 0) return kTeal;  // no rows to shade
-  const double shade = std::clamp(roundHalfEven((1.0 - double(y) / double(h)) * 255.0), 0.0, 255.0);
-  const auto d = static_cast<std::uint8_t>(shade);
-  return QColor(d / 2, 128 - d / 2, 128);
-}
-
-QImage drawGradient(int w, int h) {
+QImage TForm2::drawGradient(int w, int h) {
   if (w <= 0 || h <= 0) return QImage();
   QImage image(w, h, QImage::Format_RGB32);
-  image.fill(kTeal);
+  image.fill(ui::qColor(window::kTeal));
   QPainter painter(&image);
   // Rows 0..h inclusive; row h lies just below the image and is clipped.
-  for (int y = 0; y <= h; ++y) painter.fillRect(0, y, w, 1, gradientColor(y, h));
+  for (int y = 0; y <= h; ++y) painter.fillRect(0, y, w, 1, ui::qColor(help::gradientColour(y, h)));
   return image;
 }
 
-int panelLeft(int memoLeft, int edge) { return edge + memoLeft - 1; }
-
-int panelWidth(int memoWidth, int vScroll, int edge) { return memoWidth - vScroll - 2 * edge + 1; }
-
-QString asciiLower(const QString& text) {
-  QString result = text;
-  for (QChar& c : result)
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
-  return result;
-}
-
-QString siteUrl(const QString& site) { return QStringLiteral("http://") + asciiLower(site); }
-
-QString mailUrl(const QString& mail, const QString& title) {
-  QString subject = title;
-  subject.replace(QLatin1Char(' '), QStringLiteral("%20"));
-  return QStringLiteral("mailto:") + asciiLower(mail) + QStringLiteral("?subject=") + subject;
-}
-
-}  // namespace ui::help
-
-namespace {
-
-// Hands an address to the desktop's default program. The address is parsed
-// strictly as already encoded text, so "%20" reaches the handler unchanged.
-void openAddress(const QString& address) {
-  QDesktopServices::openUrl(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
-}
-
-}  // namespace
-
-TForm2::TForm2(QWidget* parent) : TForm2(QApplication::applicationDisplayName(), parent) {}
+TForm2::TForm2(QWidget* parent) : TForm2(ui::fromUtf8(window::kTitle), parent) {}
 
 TForm2::TForm2(const QString& appTitle, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       appTitle_(appTitle) {
-  using namespace ui::help;
   // Never keeps the program alive: it ends when the main window closes.
   setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(QStringLiteral("Помощь"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setWindowTitle(ui::fromUtf8(help::kCaption));
+  setFixedSize(help::kClient.width, help::kClient.height);
 
   Memo1 = new QPlainTextEdit(this);
-  Memo1->setGeometry(0, 0, kClientWidth, kClientHeight);
+  Memo1->setGeometry(0, 0, help::kClient.width, help::kClient.height);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   QPalette memoPalette = Memo1->palette();
-  memoPalette.setColor(QPalette::Base, kTeal);
-  memoPalette.setColor(QPalette::Text, kYellow);
+  memoPalette.setColor(QPalette::Base, ui::qColor(help::kTextBackground));
+  memoPalette.setColor(QPalette::Text, ui::qColor(help::kTextColour));
   Memo1->setPalette(memoPalette);
-  Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+  QStringList lines;
+  for (const std::string& line : help::helpLines()) lines << ui::fromUtf8(line);
+  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 
   Pan_Info = new QFrame(this);
-  Pan_Info->setGeometry(1, kPanelTop, 373, kPanelHeight);
+  Pan_Info->setGeometry(qRect(help::kPanel));
   Pan_Info->setFrameStyle(QFrame::Box | QFrame::Plain);
   Pan_Info->setLineWidth(1);
   Pan_Info->setAutoFillBackground(true);
   QPalette panelPalette = Pan_Info->palette();
-  panelPalette.setColor(QPalette::Window, kTeal);
-  panelPalette.setColor(QPalette::WindowText, Qt::black);
+  panelPalette.setColor(QPalette::Window, ui::qColor(help::kTextBackground));
+  panelPalette.setColor(QPalette::WindowText, ui::qColor(help::kPanelFrame));
   Pan_Info->setPalette(panelPalette);
 
   Img_Info = new QLabel(Pan_Info);
   Img_Info->setGeometry(Pan_Info->contentsRect());
 
   Lab_PName = new QLabel(Img_Info);
-  Lab_PName->setGeometry(0, 8, 371, 24);
+  Lab_PName->setGeometry(qRect(help::kTitleLabel));
   Lab_PName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Lab_PName->setTextFormat(Qt::PlainText);
-  setTextColour(Lab_PName, kAqua);
+  setTextColour(Lab_PName, help::kTitleColour);
 
   Lab_TownDate = new QLabel(Img_Info);
-  Lab_TownDate->setGeometry(8, 40, 354, 14);
+  Lab_TownDate->setGeometry(qRect(help::kTownDateLabel));
   Lab_TownDate->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Lab_TownDate->setTextFormat(Qt::PlainText);
-  setTextColour(Lab_TownDate, kYellow);
+  setTextColour(Lab_TownDate, help::kTownDateColour);
 
   Lab_Site = new QLabel(Img_Info);
-  Lab_Site->setGeometry(96, 32, 176, 16);
+  Lab_Site->setGeometry(qRect(help::kSiteLabel));
   Lab_Post = new QLabel(Img_Info);
-  Lab_Post->setGeometry(96, 52, 176, 16);
+  Lab_Post->setGeometry(qRect(help::kPostLabel));
   for (QLabel* link : {Lab_Site, Lab_Post}) {
     link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     link->setCursor(Qt::PointingHandCursor);
     link->setTextFormat(Qt::PlainText);
-    setTextColour(link, kLime);
+    setTextColour(link, help::kLinkColour);
   }
-  Lab_Post->setText(QString::fromUtf8(kMakerName));
+  Lab_Post->setText(ui::fromUtf8(help::kMakerName));
 
   // The fonts for the scale of the window's screen.
   applyFonts(devicePixelRatioF());
 
   // For screen readers and the keyboard: the text is "help"; Tab reaches the
   // two links after it, and Enter or Space opens the one that has the focus.
-  Memo1->setAccessibleName(QStringLiteral("Помощь"));
+  Memo1->setAccessibleName(ui::fromUtf8(help::kCaption));
   for (QLabel* link : {Lab_Site, Lab_Post}) link->setFocusPolicy(Qt::TabFocus);
   setTabOrder(Memo1, Lab_Site);
   setTabOrder(Lab_Site, Lab_Post);
@@ -224,41 +135,39 @@ TForm2::TForm2(const QString& appTitle, QWidget* parent)
 }
 
 void TForm2::applyFonts(qreal ratio) {
-  using namespace ui::help;
   fontsRatio_ = ratio;
   setFont(ui::sansSerifFont(false, ratio));
-  const QFont tahoma = ui::tahomaFont(12, ratio);
+  const QFont tahoma = ui::tahomaFont(help::kTextHeight, ratio);
   Memo1->setFont(tahoma);
-  Lab_PName->setFont(ui::timesFont(19, true, ratio));
+  Lab_PName->setFont(ui::timesFont(help::kTitleHeight, true, ratio));
   Lab_TownDate->setFont(tahoma);
   // The place at the left end and the date at the right end, for the
   // letter widths of this font.
-  Lab_TownDate->setText(spreadToEnds(QString::fromUtf8(kTownName), QString::fromUtf8(kReleaseDate),
-                                     Lab_TownDate->fontMetrics(), Lab_TownDate->width()));
+  const QFontMetrics metrics = Lab_TownDate->fontMetrics();
+  Lab_TownDate->setText(ui::fromUtf8(help::spreadToEnds(
+      help::kTownName, help::kReleaseDate,
+      [&](const std::string& text) { return metrics.horizontalAdvance(ui::fromUtf8(text)); },
+      Lab_TownDate->width())));
   QFont linkFont = tahoma;
   linkFont.setUnderline(true);
   for (QLabel* link : {Lab_Site, Lab_Post}) link->setFont(linkFont);
 }
 
 void TForm2::FormCreate() {
-  using namespace ui::help;
   // 1. The program's title; 2. the web address and the two hints.
   Lab_PName->setText(appTitle_);
-  const QString site = QString::fromUtf8(kSiteAddress);
-  const QString mail = QString::fromUtf8(kMailAddress);
-  Lab_Site->setText(site);
-  Lab_Site->setToolTip(QStringLiteral("Посетить сайт автора:\r\n") + site);
-  Lab_Post->setToolTip(QStringLiteral("Написать автору:\r\n") + mail);
-  for (QLabel* link : {Lab_Site, Lab_Post}) {
-    link->setAccessibleName(link->text());
-    link->setAccessibleDescription(link->toolTip().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-  }
+  Lab_Site->setText(ui::fromUtf8(help::kSiteAddress));
+  Lab_Site->setToolTip(ui::fromUtf8(help::siteHint()));
+  Lab_Post->setToolTip(ui::fromUtf8(help::mailHint()));
+  Lab_Site->setAccessibleDescription(ui::fromUtf8(help::oneLineHint(help::siteHint())));
+  Lab_Post->setAccessibleDescription(ui::fromUtf8(help::oneLineHint(help::mailHint())));
+  for (QLabel* link : {Lab_Site, Lab_Post}) link->setAccessibleName(link->text());
 
   // 3. The panel sits inside the memo's sunken edge, clear of its scroll bar.
   const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Memo1);
   const int vScroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1->verticalScrollBar());
-  Pan_Info->setGeometry(panelLeft(Memo1->x(), edge), kPanelTop, panelWidth(Memo1->width(), vScroll, edge),
-                        kPanelHeight);
+  Pan_Info->setGeometry(help::panelLeft(Memo1->x(), edge), help::kPanel.y,
+                        help::panelWidth(Memo1->width(), vScroll, edge), help::kPanel.height);
   Img_Info->setGeometry(Pan_Info->contentsRect());
 
   // 4. The gradient, one line per row.
@@ -293,15 +202,13 @@ void TForm2::showHelp() {
   activateWindow();
 }
 
-void TForm2::Lab_SiteClick() { openAddress(ui::help::siteUrl(QString::fromUtf8(ui::help::kSiteAddress))); }
+void TForm2::Lab_SiteClick() { openAddress(help::siteUrl(help::kSiteAddress)); }
 
-void TForm2::Lab_PostClick() {
-  openAddress(ui::help::mailUrl(QString::fromUtf8(ui::help::kMailAddress), appTitle_));
-}
+void TForm2::Lab_PostClick() { openAddress(help::mailUrl(help::kMailAddress, ui::toUtf8(appTitle_))); }
 
 bool TForm2::FormKeyDown(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) return false;  // other keys pass on
-  close();                                           // hides it
+  if (!help::hidesHelp(ui::keyOf(event))) return false;  // other keys pass on
+  close();                                               // hides it
   return true;
 }
 
@@ -310,9 +217,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (FormKeyDown(key)) return true;
-      const bool press =
-          key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-      if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (help::opensLink(ui::keyOf(key), ui::modifiersOf(key->modifiers()))) {
         if (watched == Lab_Site) {
           Lab_SiteClick();
           return true;

@@ -1,6 +1,7 @@
 #pragma once
-// The help window: usage text, and over its top the information panel with
-// the program's title, a drawn gradient and the maker's web and mail links.
+// The help window's Qt face: window/HelpDesign.h's usage text, and over its
+// top the information panel with the program's title, a drawn gradient and
+// the maker's web and mail links.
 //
 // Lifetime: the window is a top-level widget created hidden at start-up. It
 // carries Qt::WA_QuitOnClose = false, so it never keeps the application
@@ -11,51 +12,18 @@
 // close event is always accepted, so the application's quit, which asks every
 // window to close, is never refused by it.
 
-#include <QColor>
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 
-namespace ui::help {
-
-// The maker's fixed details (a reserved example domain; no person).
-inline constexpr const char* kSiteAddress = "www.Parloven.Example.org";
-inline constexpr const char* kMailAddress = "Author@Parloven.Example.org";
-inline constexpr const char* kMakerName = "Parloven";
-
-// The lines of the help text, in order (UTF-8).
-QStringList helpLines();
-
-// Colour of gradient row y for an image of height h (h > 0):
-// d = (1 - y/h) * 255 rounded half to even, as a byte;
-// colour = (d div 2, 128 - d div 2, 128).
-QColor gradientColor(int y, int h);
-// An image w x h filled with the gradient, one line per row.
-QImage drawGradient(int w, int h);
-
-// The panel's left and width, kept inside the memo's sunken edge and clear of
-// its vertical scroll bar: edge = frame/edge height, vScroll = bar width.
-int panelLeft(int memoLeft, int edge);
-int panelWidth(int memoWidth, int vScroll, int edge);
-
-// Lower-cases ASCII A-Z only; everything else stays as it is.
-QString asciiLower(const QString& text);
-// "http://" + site, A-Z lower-cased.
-QString siteUrl(const QString& site);
-// "mailto:" + mail (A-Z lower-cased) + "?subject=" + title, spaces -> "%20".
-QString mailUrl(const QString& mail, const QString& title);
-
-}  // namespace ui::help
-
 class TForm2 : public QWidget {
   Q_OBJECT
 public:
-  // The title shown in the panel is QApplication::applicationDisplayName().
+  // The title shown in the panel is the program's (window::kTitle).
   explicit TForm2(QWidget* parent = nullptr);
   // The title shown in the panel is the given one.
   explicit TForm2(const QString& appTitle, QWidget* parent = nullptr);
@@ -74,6 +42,10 @@ public:
   QLabel* postLabel() const { return Lab_Post; }
   // The gradient drawn at creation.
   const QImage& gradientImage() const { return gradient_; }
+
+  // An image w x h filled with the panel's gradient (window::help::gradientColour),
+  // one line per row.
+  static QImage drawGradient(int w, int h);
 
 public slots:
   void Lab_SiteClick();

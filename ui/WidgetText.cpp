@@ -1,19 +1,15 @@
 #include "ui/WidgetText.h"
 
 #include "platform/CodePage1251.h"
+#include "window/FieldText.h"
 
 #include <QByteArray>
-#include <QStringDecoder>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
 
-QString fromCp1251(std::string_view text) {
-  const std::string utf8 = platform::cp1251ToUtf8(text);
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString fromCp1251(std::string_view text) { return fromUtf8(platform::cp1251ToUtf8(text)); }
 
 namespace {
 
@@ -36,7 +32,8 @@ std::optional<std::string> toCp1251(const QString& text) {
 }
 
 bool fitsCp1251(QStringView text) {
-  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isNull() || cp1251Byte(c) < 0; });
+  return window::fieldTakes(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                static_cast<std::size_t>(text.size())));
 }
 
 std::string fieldText(const QString& text) {
@@ -44,20 +41,15 @@ std::string fieldText(const QString& text) {
   throw std::runtime_error("The text holds a character that Windows-1251 cannot hold");
 }
 
-QString fromFileSystem(std::string_view bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+QString fromFileSystem(std::string_view bytes) { return fromUtf8(bytes); }
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toFileSystem(const QString& text) {
+std::string toUtf8(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
   return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
-}
-
-QString fromMessageBytes(std::string_view bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (!decoder.hasError()) return text;
-  return fromCp1251(bytes);
 }
 
 }  // namespace ui

@@ -8,7 +8,8 @@ enum class Key { Enter, Escape, Space, Other };  // Enter: the main key and the 
 
 struct Modifiers {
   bool shift = false, control = false, alt = false, meta = false;
-  bool any() const { return shift || control || alt || meta; }
+  bool other = false;  // any other the toolkit reports (a keyboard group switch, say)
+  bool any() const { return shift || control || alt || meta || other; }
 };
 
 enum class MouseButton { Left, Other };

@@ -313,7 +313,7 @@ settings::Settings MainPresenter::currentSettings() const {
   s.memoFindText = memoFindText();
   s.memoReplaceText = memoReplaceText();
   // A maximized window leaves the stored bounds as they are.
-  if (view_.isMaximized())
+  if (view_.isWindowMaximized())
     s.bounds.reset();
   else
     s.bounds = bounds();
@@ -394,7 +394,7 @@ void MainPresenter::setControlsEnabled(bool enabled) {
   // The controls that stand on the window itself (the two groups hold the
   // others), all but Close.
   for (const ControlDesign& c : mainControls()) {
-    if (!c.parent && c.id != kCloseButton) view_.setEnabled(c.id, enabled);
+    if (!c.parent && c.id != kCloseButton) view_.enableControl(c.id, enabled);
   }
 }
 

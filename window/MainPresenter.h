@@ -27,6 +27,18 @@
 
 namespace window {
 
+// How a folder is read: its files that maskUtf8 matches, and its subfolders
+// when asked for; watch is told as the names are found.
+using FolderReader =
+    std::function<platform::FolderContents(const std::string& folder, std::string_view maskUtf8,
+                                           bool withSubfolders, const platform::ListingWatch& watch)>;
+
+// What the presenter asks the system; left empty, the platform's.
+struct MainServices {
+  std::function<std::vector<platform::Drive>()> drives{};  // platform::listDrives
+  FolderReader readFolder{};                               // platform::readFolder and listFiles
+};
+
 class MainPresenter : public run::RunHost {
 public:
   // While a folder is read, the pointer is the wait pointer from the moment
@@ -34,16 +46,7 @@ public:
   // reading ends, also when it fails.
   static constexpr int kBusyPointerPosition = 100;
 
-  // How a folder is read: its files that maskUtf8 matches, and its
-  // subfolders when asked for; watch is told as the names are found.
-  using FolderReader =
-      std::function<platform::FolderContents(const std::string& folder, std::string_view maskUtf8,
-                                             bool withSubfolders, const platform::ListingWatch& watch)>;
-  // What the presenter asks the system; left empty, the platform's.
-  struct Services {
-    std::function<std::vector<platform::Drive>()> drives;  // platform::listDrives
-    FolderReader readFolder;                               // platform::readFolder and listFiles
-  };
+  using Services = MainServices;
 
   // settings: the settings file's place (settings::settingsLocationForProgram
   // in the program; a plain path will do).
@@ -94,7 +97,10 @@ public:
   const std::vector<std::string>& names() const { return names_; }
   const std::string& listedMask() const { return mask_; }
 
-  void setMaskText(const std::string& mask);  // whole, even past what can be typed; re-reads when it differs
+  // The mask field's text, whole even past what can be typed; the list is
+  // re-read when it differs from the mask it was read with (an error of that
+  // reading is shown, not thrown: the list keeps its names, the mask stays).
+  void setMaskText(const std::string& mask);
   void setCaseChecked(bool checked);
   void setMultilineChecked(bool checked);  // runs the mode switch when the state changes
   void setEditFindText(const std::string& text);

@@ -24,7 +24,8 @@ public:
   // The row the user moved to (-1 when none).
   virtual int currentFolderRow() const = 0;
 
-  // The drive selector: one entry per drive, and the one it shows.
+  // The drive selector: one entry per drive (file-system bytes: a mount
+  // path and its label), and the one it shows.
   virtual void setDrives(const std::vector<std::string>& texts) = 0;
   virtual void showDrive(int index) = 0;
 
@@ -49,7 +50,7 @@ public:
   // pair hidden, and points the find and replace labels at the shown pair.
   virtual void showTextFields(bool multiLine) = 0;
   // A control that holds others (a group box) takes them with it.
-  virtual void setEnabled(ControlId control, bool enabled) = 0;
+  virtual void enableControl(ControlId control, bool enabled) = 0;
   virtual void focus(ControlId control) = 0;
 
   // The wait pointer over the whole program, on and off; ons and offs
@@ -72,7 +73,7 @@ public:
   // whether it is maximized; the size of the whole desktop, when known.
   virtual Point windowPosition() const = 0;
   virtual Size clientSize() const = 0;
-  virtual bool isMaximized() const = 0;
+  virtual bool isWindowMaximized() const = 0;
   virtual void placeWindow(Point position, Size client) = 0;
   virtual std::optional<Size> desktopSize() const = 0;
   virtual void closeWindow() = 0;  // asks the presenter through closeRequested

@@ -2,6 +2,7 @@
 // context menus, when the translation is installed; English when it is not.
 
 #include "app/Startup.h"
+#include "tests/support/qt/RecordingBoxes.h"
 #include "ui/ErrorDisplay.h"
 
 #include <QApplication>
@@ -117,9 +118,12 @@ TEST(QtTranslation, TheProgramsOwnTextsStayAsTheyAre) {
     GTEST_SKIP() << "qtbase_ru is not installed (Debian package qt6-translations-l10n)";
   const Translations scope;
   app::prepareApplication();
-  EXPECT_EQ(ui::applicationTitle(), QStringLiteral("Parloven  ver 1.4"));
-  // The error display's English messages are the program's, not Qt's.
-  EXPECT_EQ(ui::errorDisplayText("Cannot open file /tmp/a"), "Cannot open file /tmp/a.");
+  // The error display's title and English messages are the program's, not Qt's.
+  testsupport::RecordingBoxes boxes;
+  ui::showError("Cannot open file /tmp/a");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Cannot open file /tmp/a."));
   EXPECT_FALSE(qApp->findChildren<QTranslator*>().isEmpty());
 }
 

@@ -2,7 +2,6 @@
 // size in a scalable face, and the captions still fit their controls.
 
 #include "ui/DirectoryListBox.h"
-#include "ui/DriveComboBox.h"
 #include "ui/FileListBox.h"
 #include "ui/Fonts.h"
 #include "ui/LimitedLineEdit.h"
@@ -10,6 +9,7 @@
 #include "ui/Unit2.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -87,9 +87,9 @@ protected:
     }
     window_ = std::make_unique<TForm1>(
         QFile::encodeName(QDir(temp_.path()).filePath(QStringLiteral("Parloven.ini"))).toStdString());
-    window_->setFolder(QFile::encodeName(folder).toStdString());
+    window_->presenter().setFolder(QFile::encodeName(folder).toStdString());
     window_->show();
-    window_->resize(TForm1::kDesignedClientWidth, TForm1::kDesignedClientHeight);
+    window_->resize(window::kDesignedClient.width, window::kDesignedClient.height);
     if (window_->devicePixelRatioF() == 1.0) GTEST_SKIP() << "the screen is not scaled (QT_SCALE_FACTOR=1)";
   }
 

@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
   ui::Application app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
   ui::loadDesignFonts();
   return RUN_ALL_TESTS();
 }

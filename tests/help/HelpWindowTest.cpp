@@ -1,6 +1,7 @@
 // The help window as a window: its frame, panel, links, keys and lifetime.
 #include "tests/support/qt/UrlCatcher.h"
 #include "ui/Unit2.h"
+#include "window/HelpDesign.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -65,8 +66,8 @@ TEST(HelpWindow, PanelFollowsTheRunningStylesMetrics) {
     EXPECT_EQ(help.infoPanel()->geometry(), QRect(e - 1, 1, 392 - v - 2 * e + 1, 74));
     EXPECT_EQ(help.infoImage()->geometry(), help.infoPanel()->contentsRect());
     EXPECT_EQ(help.gradientImage().size(), help.infoImage()->size());
-    EXPECT_EQ(ui::help::panelLeft(0, 2), 1);
-    EXPECT_EQ(ui::help::panelWidth(392, 17, 2), 372);
+    EXPECT_EQ(window::help::panelLeft(0, 2), 1);
+    EXPECT_EQ(window::help::panelWidth(392, 17, 2), 372);
 
     // Lay the memo out as when shown, then check the bar is not covered.
     help.show();
@@ -138,9 +139,9 @@ TEST(HelpWindow, TitleKeepsItsDesignedWidthAndThePlaceAndDateLieAtTheTwoEnds) {
   help.hide();
 }
 
-TEST(HelpWindow, TitleDefaultsToTheApplicationDisplayName) {
+TEST(HelpWindow, TitleDefaultsToTheProgramsTitle) {
   const QString before = QGuiApplication::applicationDisplayName();
-  QGuiApplication::setApplicationDisplayName(kTitle);
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Another name"));  // not what the panel shows
   TForm2 help;
   QGuiApplication::setApplicationDisplayName(before);
   EXPECT_EQ(help.titleLabel()->text(), kTitle);

@@ -7,7 +7,6 @@
 #include "tests/support/qt/UrlCatcher.h"
 
 #include "ui/DirectoryListBox.h"
-#include "ui/DriveComboBox.h"
 #include "ui/FileListBox.h"
 #include "ui/LimitedLineEdit.h"
 #include "ui/Memo.h"
@@ -186,18 +185,18 @@ TEST_F(Accessibility, AReplacementInTheSelectedFileWithKeysAlone) {
   RecordingBoxes boxes;
   TempFolder files;
   const std::string file = files.createFile("a.txt", "old text\r\n");
-  w().setFolder(files.path());
+  w().presenter().setFolder(files.path());
   w().show();
   w().DLBox->setFocus();
 
   tabTo(w().Edit_Mask);
   QTest::keyClick(w().Edit_Mask, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(w().Edit_Mask, QStringLiteral("*.txt"));
-  ASSERT_EQ(w().maskText(), "*.txt");
+  ASSERT_EQ(w().presenter().maskText(), "*.txt");
   QTest::keyClick(w().Edit_Mask, Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_EQ(w().focusWidget(), w().FLBox);
   QTest::keyClick(w().FLBox, Qt::Key_Home);
-  ASSERT_EQ(w().selectedIndex(), 0);
+  ASSERT_EQ(w().presenter().selectedIndex(), 0);
   tabTo(w().Edit_Find);
   QTest::keyClicks(w().Edit_Find, QStringLiteral("old"));
   QTest::keyClick(w().Edit_Find, Qt::Key_Tab);

@@ -1,14 +1,14 @@
-// Fonts at any screen scale and colours under light and dark themes: every
-// text of the main window keeps a contrast of 4.5:1 with what it is drawn
-// on, the light theme's look stays as it was, and the help window looks the
-// same under any theme.
+// Fonts at any screen scale and colours under light and dark themes, as the
+// widgets draw them: every text of the main window keeps a contrast of 4.5:1
+// with what it is drawn on, the light theme's look stays as it was, and the
+// help window looks the same under any theme. (The colour rules themselves:
+// tests/window/ColoursTest.cpp.)
 
 #include "UiTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include "ui/Appearance.h"
 #include "ui/DirectoryListBox.h"
-#include "ui/DriveComboBox.h"
 #include "ui/FileListBox.h"
 #include "ui/Fonts.h"
 #include "ui/LimitedLineEdit.h"
@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -43,66 +44,11 @@ namespace {
 using namespace ui;
 using testsupport::TempFolder;
 
-// --- Contrast --------------------------------------------------------------
-
-TEST(ContrastRatio, KnownPairs) {
-  struct Case {
-    QColor a, b;
-    double ratio;
-  } cases[] = {
-      {Qt::black, Qt::white, 21.0},
-      {Qt::white, Qt::white, 1.0},
-      {QColor(0, 0, 128), QColor(240, 240, 240), 14.0},  // navy on the button face
-      {QColor(0, 0, 128), QColor(49, 54, 59), 1.3},      // navy on Breeze Dark's face
-      {QColor(255, 255, 0), QColor(0, 128, 128), 4.44},  // the help text
-      {QColor(118, 118, 118), Qt::white, 4.54},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.05)
-        << c.a.name().toStdString() << " on " << c.b.name().toStdString();
-    EXPECT_DOUBLE_EQ(contrastRatio(c.a, c.b), contrastRatio(c.b, c.a));
-  }
-}
-
-TEST(ReadableBackground, KeepsTheThemesColourOnlyWhileTheTextReadsOnIt) {
-  const QColor navy(0, 0, 128);
-  EXPECT_EQ(readableBackground(QColor(239, 239, 239), navy, kButtonFace), QColor(239, 239, 239));
-  EXPECT_EQ(readableBackground(QColor(49, 54, 59), navy, kButtonFace), kButtonFace);
-  // Mid grey: navy reads at 4.3:1 only.
-  EXPECT_EQ(readableBackground(QColor(128, 128, 128), navy, kButtonFace), kButtonFace);
-}
-
-TEST(ReadableHighlight, KeepsAReadableHighlightAndOtherwiseTheHueUntilTheTextJustReads) {
-  struct Case {
-    const char* what;
-    QColor highlight, text;
-    bool darker;  // which way it has to go, when it has to
-  } cases[] = {
-      {"Fusion light", QColor(48, 140, 198), Qt::white, true},
-      {"Breeze Dark", QColor(61, 174, 233), QColor(239, 240, 241), true},
-      {"Fusion disabled grey", QColor(145, 145, 145), Qt::white, true},
-      {"dark text on a dark blue", QColor(0, 0, 160), Qt::black, false},
-      {"grey text too dark to reach on black", QColor(90, 90, 90), QColor(110, 110, 110), false},
-      {"Windows' accent blue, just short", QColor(0, 120, 215), Qt::white, true},
-  };
-  for (const Case& c : cases) {
-    ASSERT_LT(contrastRatio(c.highlight, c.text), kMinTextContrast) << c.what;
-    const QColor made = readableHighlight(c.highlight, c.text);
-    const double ratio = contrastRatio(made, c.text);
-    EXPECT_GE(ratio, kMinTextContrast) << c.what << ": " << made.name().toStdString();
-    EXPECT_LT(ratio, kMinTextContrast + 0.25) << c.what << ": further than needed, " << made.name().toStdString();
-    EXPECT_NEAR(made.hsvHue(), c.highlight.hsvHue(), 2) << c.what << ": " << made.name().toStdString();
-    if (c.darker)
-      EXPECT_LT(made.lightness(), c.highlight.lightness()) << c.what;
-    else
-      EXPECT_GT(made.lightness(), c.highlight.lightness()) << c.what;
-  }
-  // Readable pairs stay exactly as they are.
-  for (const auto& [highlight, text] :
-       {std::pair{QColor(0, 0, 128), QColor(Qt::white)}, std::pair{QColor(0, 84, 153), QColor(Qt::white)},
-        std::pair{QColor(255, 230, 150), QColor(Qt::black)}})
-    EXPECT_EQ(readableHighlight(highlight, text), highlight) << highlight.name().toStdString();
-}
+// The contrast of two colours as the window's rules measure it.
+double contrastRatio(const QColor& a, const QColor& b) { return window::contrastRatio(colourOf(a), colourOf(b)); }
+using window::kMinTextContrast;
+const QColor kButtonFace = qColor(window::kButtonFace);
+const QColor kWindowWhite = qColor(window::kWindowWhite);
 
 // What a control draws: how many pixels carry the text colour (within a
 // small tolerance for smoothed edges), and the colour right around them,
@@ -177,11 +123,11 @@ protected:
     files_.createFile("Тексты/notes.txt");
     files_.createFolder("Тексты/Архив");
     window_ = std::make_unique<TForm1>(settings_.at("Parloven.ini"));
-    window_->setFolder(files_.at("Тексты"));
+    window_->presenter().setFolder(files_.at("Тексты"));
     window_->Edit_Find->setText(QStringLiteral("старый текст"));
     window_->Edit_Replace->setText(QStringLiteral("новый текст"));
     window_->show();
-    window_->resize(TForm1::kDesignedClientWidth, TForm1::kDesignedClientHeight);
+    window_->resize(window::kDesignedClient.width, window::kDesignedClient.height);
   }
   void TearDown() override {
     window_.reset();
@@ -302,15 +248,15 @@ TEST_P(MainWindowColours, SelectedItemsKeepTheirContrastEnabledAndDuringARun) {
     }
   }
 
-  w.FLBox->setSelectedIndex(1);
+  w.presenter().setSelectedIndex(1);
   const auto lists = [&] {
     expectSelectedItemReadable("DLBox", w.DLBox, w.DLBox->currentIndex());
     expectSelectedItemReadable("FLBox", w.FLBox, w.FLBox->model()->index(1, 0));
   };
   lists();
-  w.setControlsEnabled(false);  // as during an all-files run: the walking selection
+  w.presenter().setControlsEnabled(false);  // as during an all-files run: the walking selection
   lists();
-  w.setControlsEnabled(true);
+  w.presenter().setControlsEnabled(true);
 
   // The drive selector's drop-down list.
   w.DCBox->showPopup();
@@ -327,7 +273,7 @@ TEST_P(MainWindowColours, DisabledButtonsLookDisabledDuringARun) {
   ASSERT_NE(enabledText, disabledText);
   // Inside the button's frame: its rounded corners show the window's face.
   const auto caption = [](QPushButton* b) { return b->grab(b->rect().adjusted(3, 3, -3, -3)).toImage(); };
-  w.setControlsEnabled(false);
+  w.presenter().setControlsEnabled(false);
   for (QPushButton* b : {w.But_All, w.But_One, w.But_Help}) {
     const QImage picture = caption(b);
     EXPECT_EQ(measure(picture, enabledText).textPixels, 0) << b->objectName().toStdString();
@@ -335,7 +281,7 @@ TEST_P(MainWindowColours, DisabledButtonsLookDisabledDuringARun) {
   }
   // Close stays enabled and looks it.
   EXPECT_GT(measure(caption(w.But_Cancel), enabledText).textPixels, 5);
-  w.setControlsEnabled(true);
+  w.presenter().setControlsEnabled(true);
   EXPECT_GT(measure(caption(w.But_All), enabledText).textPixels, 5);
 }
 

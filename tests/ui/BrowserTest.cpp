@@ -1,5 +1,6 @@
-// The folder and file browser: listing through the window on temporary
-// folders, the file list's operations, the folder list and the drives.
+// The folder and file browser in the window, on temporary folders: what the
+// lists show and what keys and clicks on them do. (The rules themselves:
+// tests/window/MainPresenterTest.cpp.)
 
 #include "UiTestSupport.h"
 #include "tests/support/Files.h"
@@ -9,13 +10,11 @@
 #include "platform/IoError.h"
 #include "platform/NameFolding.h"
 #include "ui/DirectoryListBox.h"
-#include "ui/DriveComboBox.h"
 #include "ui/FileListBox.h"
 #include "ui/LimitedLineEdit.h"
 
 #include <QAbstractItemView>
-#include <QCursor>
-#include <QGuiApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
@@ -41,7 +40,7 @@ QString countText(int n) { return QStringLiteral("Всего %1 файла(ов)
 class Browser : public ::testing::Test, public uitest::WindowFixture {
 protected:
   TForm1& w() { return *window; }
-  const std::vector<std::string>& listed() { return w().FLBox->names(); }
+  const std::vector<std::string>& listed() { return w().presenter().names(); }
   TempFolder dir;
 };
 
@@ -52,17 +51,17 @@ TEST_F(Browser, ListsMatchingFilesSortedIgnoringCaseWithoutHiddenOnesOrFolders) 
   dir.createFolder("d.txt");                           // a folder, whatever its name
   testsupport::makeReadOnly(dir.createFile("r.txt"));  // read-only files are listed
   dir.createFile("e.md");
-  w().setMaskText("*.txt");
-  w().setFolder(dir.path());
+  w().presenter().setMaskText("*.txt");
+  w().presenter().setFolder(dir.path());
   EXPECT_THAT(listed(), ElementsAre("a.txt", "B.txt", "r.txt"));
   EXPECT_EQ(w().Lab_Count->text(), countText(3));
-  EXPECT_EQ(w().fileCount(), 3);
-  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_EQ(w().presenter().fileCount(), 3);
+  EXPECT_EQ(w().presenter().folder(), dir.path());
 
   // A subfolder is never listed, whatever the mask.
   for (const char* mask : {"*", "*.*", "d.txt", "d*"}) {
-    w().setMaskText(mask);
-    EXPECT_EQ(w().FLBox->findName("d.txt"), -1) << mask;
+    w().presenter().setMaskText(mask);
+    EXPECT_EQ(w().presenter().findName("d.txt"), -1) << mask;
   }
 }
 
@@ -70,7 +69,7 @@ TEST_F(Browser, ANameFoundByTwoPatternsIsListedTwiceSideBySide) {
   dir.createFile("a.txt");
   dir.createFile("b.tar.gz");
   dir.createFile("c.md");
-  w().setFolder(dir.path());
+  w().presenter().setFolder(dir.path());
   w().Edit_Mask->setFocus();
   w().Edit_Mask->selectAll();
   QTest::keyClicks(w().Edit_Mask, QStringLiteral("*.t*;*.*"));  // eight characters, typed
@@ -83,16 +82,16 @@ TEST_F(Browser, EmptyMaskOrAMaskHoldingAPathListsNothing) {
   dir.createFile("sub/b.txt");
   TempFolder other;
   other.createFile("c.txt");
-  w().setFolder(dir.path());
-  EXPECT_EQ(w().fileCount(), 1);
+  w().presenter().setFolder(dir.path());
+  EXPECT_EQ(w().presenter().fileCount(), 1);
   w().Edit_Mask->clear();
   EXPECT_THAT(listed(), IsEmpty());
-  w().setMaskText(";");
+  w().presenter().setMaskText(";");
   EXPECT_THAT(listed(), IsEmpty());
   // Names of another folder never show up as if they were this folder's.
   for (const std::string& mask :
        {std::string("sub/*"), std::string("..\\*"), other.path() + "/*", std::string("*/../a.txt")}) {
-    w().setMaskText(mask);
+    w().presenter().setMaskText(mask);
     EXPECT_THAT(listed(), IsEmpty()) << mask;
   }
 }
@@ -101,69 +100,69 @@ TEST_F(Browser, MaskChangeReReadsTheListButLeavesTheCountLabel) {
   dir.createFile("a.txt");
   dir.createFile("b.txt");
   dir.createFile("c.md");
-  w().setFolder(dir.path());
+  w().presenter().setFolder(dir.path());
   EXPECT_EQ(w().Lab_Count->text(), countText(3));
-  w().setMaskText("*.txt");
-  EXPECT_EQ(w().fileCount(), 2);
+  w().presenter().setMaskText("*.txt");
+  EXPECT_EQ(w().presenter().fileCount(), 2);
   EXPECT_EQ(w().Lab_Count->text(), countText(3));
   // A folder change counts again.
-  w().setFolder(dir.path());
+  w().presenter().setFolder(dir.path());
   EXPECT_EQ(w().Lab_Count->text(), countText(2));
 }
 
 TEST_F(Browser, MaskChangeReReadsOnlyWhenTheMaskDiffers) {
   dir.createFile("a.txt");
-  w().setFolder(dir.path());
-  w().setSelectedIndex(0);
+  w().presenter().setFolder(dir.path());
+  w().presenter().setSelectedIndex(0);
   dir.createFile("b.txt");
-  w().setMaskText("*.*");  // the same mask: no re-read, selection kept
-  EXPECT_EQ(w().fileCount(), 1);
-  EXPECT_EQ(w().selectedIndex(), 0);
-  w().setMaskText("*.txt");
-  EXPECT_EQ(w().fileCount(), 2);
-  EXPECT_EQ(w().selectedIndex(), -1);
+  w().presenter().setMaskText("*.*");  // the same mask: no re-read, selection kept
+  EXPECT_EQ(w().presenter().fileCount(), 1);
+  EXPECT_EQ(w().presenter().selectedIndex(), 0);
+  w().presenter().setMaskText("*.txt");
+  EXPECT_EQ(w().presenter().fileCount(), 2);
+  EXPECT_EQ(w().presenter().selectedIndex(), -1);
 }
 
 TEST_F(Browser, FindNameIgnoresCase) {
   dir.createFile("win.ini");
   dir.createFile("Boot.INI");
   dir.createFile("\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE.txt");  // UTF-8 "письмо.txt"
-  w().setFolder(dir.path());
-  ASSERT_EQ(w().FLBox->nameAt(1), "win.ini");
-  EXPECT_EQ(w().findName("WIN.INI"), 1);
-  EXPECT_EQ(w().findName("boot.ini"), 0);
-  EXPECT_EQ(w().findName("desk.cpl"), -1);
-  EXPECT_EQ(w().findName("win.in"), -1);
+  w().presenter().setFolder(dir.path());
+  ASSERT_EQ(w().presenter().names()[1], "win.ini");
+  EXPECT_EQ(w().presenter().findName("WIN.INI"), 1);
+  EXPECT_EQ(w().presenter().findName("boot.ini"), 0);
+  EXPECT_EQ(w().presenter().findName("desk.cpl"), -1);
+  EXPECT_EQ(w().presenter().findName("win.in"), -1);
   if (platform::fullCaseFoldingAvailable()) {  // Windows-1251 "ПИСЬМО.TXT"
-    EXPECT_EQ(w().findName("\xCF\xC8\xD1\xDC\xCC\xCE.TXT"), 2);
+    EXPECT_EQ(w().presenter().findName("\xCF\xC8\xD1\xDC\xCC\xCE.TXT"), 2);
   }
 }
 
 TEST_F(Browser, SelectionGetSetFirstAndPastTheEnd) {
   dir.createFile("a.txt");
   dir.createFile("b.txt");
-  w().setFolder(dir.path());
-  EXPECT_EQ(w().selectedIndex(), -1);
-  EXPECT_EQ(w().selectedFullPath(), "");
-  w().selectFirst();
-  EXPECT_EQ(w().selectedIndex(), 0);
-  w().setSelectedIndex(1);
-  EXPECT_EQ(w().selectedIndex(), 1);
-  EXPECT_EQ(w().selectedFullPath(), dir.at("b.txt"));
-  w().setSelectedIndex(2);  // past the end: nothing new
-  EXPECT_EQ(w().selectedIndex(), 1);
-  w().refreshFileList();  // the selection is lost
-  EXPECT_EQ(w().selectedIndex(), -1);
-  w().setSelectedIndex(1);
-  w().setSelectedIndex(-1);
-  EXPECT_EQ(w().selectedIndex(), -1);
+  w().presenter().setFolder(dir.path());
+  EXPECT_EQ(w().presenter().selectedIndex(), -1);
+  EXPECT_EQ(w().presenter().selectedFullPath(), "");
+  w().presenter().selectFirst();
+  EXPECT_EQ(w().presenter().selectedIndex(), 0);
+  w().presenter().setSelectedIndex(1);
+  EXPECT_EQ(w().presenter().selectedIndex(), 1);
+  EXPECT_EQ(w().presenter().selectedFullPath(), dir.at("b.txt"));
+  w().presenter().setSelectedIndex(2);  // past the end: nothing new
+  EXPECT_EQ(w().presenter().selectedIndex(), 1);
+  w().presenter().refreshFileList();  // the selection is lost
+  EXPECT_EQ(w().presenter().selectedIndex(), -1);
+  w().presenter().setSelectedIndex(1);
+  w().presenter().setSelectedIndex(-1);
+  EXPECT_EQ(w().presenter().selectedIndex(), -1);
 }
 
 TEST_F(Browser, SelectedFullPathBelowAndAtTheRoot) {
   dir.createFile("a.txt");
-  w().setFolder(dir.path() + "/");  // a trailing '/' is not kept
-  w().selectFirst();
-  EXPECT_EQ(w().selectedFullPath(), dir.path() + "/a.txt");
+  w().presenter().setFolder(dir.path() + "/");  // a trailing '/' is not kept
+  w().presenter().selectFirst();
+  EXPECT_EQ(w().presenter().selectedFullPath(), dir.path() + "/a.txt");
 
   // A file of our own in the root, removed again.
   const std::string name = "parloven-ui-test-" + std::to_string(getpid()) + ".txt";
@@ -173,22 +172,22 @@ TEST_F(Browser, SelectedFullPathBelowAndAtTheRoot) {
   } rootFile{"/" + name};
   std::ofstream(rootFile.path) << "x";
   ASSERT_TRUE(std::filesystem::exists(rootFile.path));
-  w().setMaskText(name);
-  w().setFolder("/");
-  ASSERT_EQ(w().fileCount(), 1);
-  w().selectFirst();
-  EXPECT_EQ(w().selectedFullPath(), "/" + name);
+  w().presenter().setMaskText(name);
+  w().presenter().setFolder("/");
+  ASSERT_EQ(w().presenter().fileCount(), 1);
+  w().presenter().selectFirst();
+  EXPECT_EQ(w().presenter().selectedFullPath(), "/" + name);
 }
 
 TEST_F(Browser, NamesKeepTheirBytesWhateverIsShown) {
   const std::string cp1251Name = "\xCF\xE8\xF1\xFC\xEC\xEE.txt";  // not UTF-8
   dir.createFile(cp1251Name);
-  w().setFolder(dir.path());
-  ASSERT_EQ(w().fileCount(), 1);
-  EXPECT_EQ(w().FLBox->nameAt(0), cp1251Name);
+  w().presenter().setFolder(dir.path());
+  ASSERT_EQ(w().presenter().fileCount(), 1);
+  EXPECT_EQ(w().presenter().names()[0], cp1251Name);
   EXPECT_TRUE(w().FLBox->displayNameAt(0).endsWith(QStringLiteral(".txt")));
-  w().selectFirst();
-  EXPECT_EQ(w().selectedFullPath(), dir.at(cp1251Name));
+  w().presenter().selectFirst();
+  EXPECT_EQ(w().presenter().selectedFullPath(), dir.at(cp1251Name));
 }
 
 TEST_F(Browser, VanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
@@ -196,20 +195,20 @@ TEST_F(Browser, VanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
   const std::string folder = parent.createFolder("gone");
   parent.createFile("gone/a.txt");
   parent.createFile("gone/b.txt");
-  w().setFolder(folder);
-  ASSERT_EQ(w().fileCount(), 2);
+  w().presenter().setFolder(folder);
+  ASSERT_EQ(w().presenter().fileCount(), 2);
   std::filesystem::remove_all(folder);
   try {
-    w().refreshFileList();
+    w().presenter().refreshFileList();
     FAIL() << "no error";
   } catch (const platform::IoError& e) {
     EXPECT_STREQ(e.what(), "File not found");
   }
   EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt"));
-  EXPECT_EQ(w().folder(), folder);
+  EXPECT_EQ(w().presenter().folder(), folder);
   // A mask change meets the same error, shown by the error display; the names stay.
   RecordingBoxes boxes;
-  w().setMaskText("*.txt");
+  w().presenter().setMaskText("*.txt");
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Error);
   EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("File not found."));
@@ -219,10 +218,10 @@ TEST_F(Browser, VanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
 TEST_F(Browser, FolderThatCannotBeEnteredChangesNothing) {
   dir.createFile("a.txt");
   const std::string file = dir.createFile("plain");
-  w().setFolder(dir.path());
-  EXPECT_THROW(w().setFolder(file + "/below"), platform::IoError);
-  EXPECT_THROW(w().setFolder(dir.at("missing")), platform::IoError);
-  EXPECT_EQ(w().folder(), dir.path());
+  w().presenter().setFolder(dir.path());
+  EXPECT_THROW(w().presenter().setFolder(file + "/below"), platform::IoError);
+  EXPECT_THROW(w().presenter().setFolder(dir.at("missing")), platform::IoError);
+  EXPECT_EQ(w().presenter().folder(), dir.path());
   EXPECT_THAT(listed(), ElementsAre("a.txt", "plain"));
 }
 
@@ -232,11 +231,12 @@ TEST_F(Browser, FolderListShowsThePathThenTheSubfoldersSortedWithoutHiddenOnes) 
   dir.createFolder("top/.hidden");
   dir.createFolder("top/gamma");
   dir.createFile("top/file.txt");
-  w().setFolder(dir.at("top"));
+  w().presenter().setFolder(dir.at("top"));
   ui::DirectoryListBox* list = w().DLBox;
 
   std::vector<std::string> entries;
-  for (int row = 0; row < list->count(); ++row) entries.push_back(list->entryPath(row));
+  for (int row = 0; row < list->count(); ++row)
+    entries.push_back(w().presenter().folderRows()[static_cast<std::size_t>(row)].path);
   std::vector<std::string> expected{"/"};
   std::string walked;
   for (const auto& part : std::filesystem::path(dir.at("top")).relative_path()) {
@@ -254,14 +254,14 @@ TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
   dir.createFile("sub/one.txt");
   dir.createFile("sub/two.txt");
   dir.createFile("top.txt");
-  w().setFolder(dir.path());
+  w().presenter().setFolder(dir.path());
   EXPECT_EQ(w().Lab_Count->text(), countText(1));
   w().show();
   ui::DirectoryListBox* list = w().DLBox;
   const int sub = list->count() - 1;
   list->setCurrentRow(sub);
   QTest::keyClick(list, Qt::Key_Return);
-  EXPECT_EQ(w().folder(), dir.at("sub"));
+  EXPECT_EQ(w().presenter().folder(), dir.at("sub"));
   EXPECT_THAT(listed(), ElementsAre("one.txt", "two.txt"));
   EXPECT_EQ(w().Lab_Count->text(), countText(2));
 
@@ -269,7 +269,7 @@ TEST_F(Browser, EnterOrDoubleClickOpensAFolderAndCountsItsFiles) {
   const int parentRow = list->currentRow() - 1;
   const QRect rect = list->visualItemRect(list->item(parentRow));
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_EQ(w().presenter().folder(), dir.path());
   EXPECT_EQ(w().Lab_Count->text(), countText(1));
 }
 
@@ -277,20 +277,20 @@ TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder
   dir.createFile("a.txt");
   dir.createFile("b.txt");
   dir.createFolder("sub");
-  w().setFolder(dir.path());
+  w().presenter().setFolder(dir.path());
   w().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-  w().setSelectedIndex(1);
+  w().presenter().setSelectedIndex(1);
   dir.createFile("c.txt");  // a new reading would list it
   ui::DirectoryListBox* list = w().DLBox;
   const int own = list->currentRow();
-  ASSERT_EQ(list->entryPath(own), dir.path());
+  ASSERT_EQ(w().presenter().folderRows()[static_cast<std::size_t>(own)].path, dir.path());
 
   const auto unchanged = [&](const char* how) {
-    EXPECT_EQ(w().folder(), dir.path()) << how;
+    EXPECT_EQ(w().presenter().folder(), dir.path()) << how;
     EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt")) << how;
     EXPECT_EQ(w().Lab_Count->text(), countText(2)) << how;
-    EXPECT_EQ(w().selectedIndex(), 1) << how;
+    EXPECT_EQ(w().presenter().selectedIndex(), 1) << how;
     EXPECT_EQ(list->currentRow(), own) << how;
   };
   QTest::keyClick(list, Qt::Key_Return);
@@ -299,7 +299,7 @@ TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder
                      list->visualItemRect(list->item(own)).center());
   unchanged("double-click on its own entry");
   // The drive shown, chosen again from the drop-down list.
-  ui::DriveComboBox* drives = w().DCBox;
+  QComboBox* drives = w().DCBox;
   const int shown = drives->currentIndex();
   drives->showPopup();
   ASSERT_EQ(drives->view()->currentIndex().row(), shown);
@@ -311,10 +311,10 @@ TEST_F(Browser, OpeningTheCurrentFolderOrChoosingItsDriveAgainIsNoChangeOfFolder
   list->setCurrentRow(own - 1);
   QTest::keyClick(list, Qt::Key_Return);
   for (int row = 0; row < list->count(); ++row)
-    if (list->entryPath(row) == dir.path()) list->setCurrentRow(row);
-  ASSERT_EQ(list->entryPath(list->currentRow()), dir.path());
+    if (w().presenter().folderRows()[static_cast<std::size_t>(row)].path == dir.path()) list->setCurrentRow(row);
+  ASSERT_EQ(w().presenter().folderRows()[static_cast<std::size_t>(list->currentRow())].path, dir.path());
   QTest::keyClick(list, Qt::Key_Return);
-  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_EQ(w().presenter().folder(), dir.path());
   EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt", "c.txt"));
   EXPECT_EQ(w().Lab_Count->text(), countText(3));
 }
@@ -323,7 +323,7 @@ TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   RecordingBoxes boxes;
   dir.createFile("sub/one.txt");
   dir.createFile("top.txt");
-  w().setFolder(dir.path());
+  w().presenter().setFolder(dir.path());
   w().show();
   std::filesystem::remove_all(dir.at("sub"));
   w().DLBox->setCurrentRow(w().DLBox->count() - 1);
@@ -331,155 +331,9 @@ TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
   EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("File not found."));
-  EXPECT_EQ(w().folder(), dir.path());
+  EXPECT_EQ(w().presenter().folder(), dir.path());
   EXPECT_THAT(listed(), ElementsAre("top.txt"));
   EXPECT_TRUE(w().isVisible());
-}
-
-// The pointer's shape as the application sets it, none when it sets none.
-int pointer() {
-  const QCursor* cursor = QGuiApplication::overrideCursor();
-  return cursor ? cursor->shape() : -1;
-}
-
-TEST_F(Browser, TheBusyPointerShowsFromTheHundredAndFirstNameFoundUntilTheReadingEnds) {
-  for (int i = 0; i < 150; ++i) dir.createFile("many/f" + std::to_string(i) + ".txt");
-  for (int i = 0; i < 100; ++i) dir.createFile("few/f" + std::to_string(i) + ".txt");
-  // The platform's reading, watched as it goes.
-  struct Reading {
-    int before = -1, whenTold = -1, after = -1;
-    std::string folder;
-  };
-  std::vector<Reading> readings;
-  bool failAfterTelling = false;
-  w().FLBox->setFolderReader([&](const std::string& folder, std::string_view mask, bool withSubfolders,
-                                 const platform::ListingWatch& watch) {
-    Reading& r = readings.emplace_back();
-    r.folder = folder;
-    r.before = pointer();
-    const platform::ListingWatch watching{watch.names, [&] {
-                                            watch.reached();
-                                            r.whenTold = pointer();
-                                          }};
-    if (failAfterTelling) {
-      watching.reached();
-      throw platform::IoError(EACCES);
-    }
-    platform::FolderContents contents;
-    if (withSubfolders)
-      contents = platform::readFolder(folder, mask, watching);
-    else
-      contents.files = platform::listFiles(folder, mask, watching);
-    r.after = pointer();
-    return contents;
-  });
-  QGuiApplication::setOverrideCursor(Qt::CrossCursor);  // the pointer before
-
-  w().setFolder(dir.at("many"));
-  w().setMaskText("f1*");  // 61 names: no busy pointer
-  w().setMaskText("*.*");
-  w().setFolder(dir.at("few"));
-  ASSERT_EQ(readings.size(), 4u);
-  const int none = -1;
-  EXPECT_EQ(readings[0].before, Qt::CrossCursor);
-  EXPECT_EQ(readings[0].whenTold, Qt::WaitCursor);  // while the folder is still being read
-  EXPECT_EQ(readings[0].after, Qt::WaitCursor);
-  EXPECT_EQ(readings[1].whenTold, none);
-  EXPECT_EQ(readings[1].after, Qt::CrossCursor);
-  EXPECT_EQ(readings[2].whenTold, Qt::WaitCursor);  // a mask change reads too
-  EXPECT_EQ(readings[3].folder, dir.at("few"));
-  EXPECT_EQ(readings[3].whenTold, none);  // 100 names: position 100 stays empty
-  EXPECT_EQ(readings[3].after, Qt::CrossCursor);
-  EXPECT_EQ(pointer(), Qt::CrossCursor);  // the previous pointer is back
-
-  // A reading that fails after the pointer turned busy gives it back too.
-  failAfterTelling = true;
-  EXPECT_THROW(w().FLBox->refresh(), platform::IoError);
-  EXPECT_EQ(readings.back().whenTold, Qt::WaitCursor);
-  EXPECT_EQ(pointer(), Qt::CrossCursor);
-  EXPECT_EQ(w().FLBox->count(), 100);
-
-  QGuiApplication::restoreOverrideCursor();
-  EXPECT_EQ(pointer(), none);
-  w().FLBox->setFolderReader({});
-}
-
-// The drive selector with drives of our own: mounts made of temporary folders.
-struct ApplicationFirst {
-  ApplicationFirst() { uitest::ensureApplication(); }
-};
-
-class Drives : public ::testing::Test, private ApplicationFirst {
-protected:
-  Drives() {
-    driveA = dir.createFolder("A");
-    driveB = dir.createFolder("A/B");  // a mount inside a mount
-    dir.createFolder("A/sub");
-    dir.createFolder("A/B/deep");
-    combo = std::make_unique<ui::DriveComboBox>(
-        std::vector<platform::Drive>{{"/", "/"}, {driveA, "A"}, {driveB, "B"}, {dir.at("gone"), "gone"}},
-        nullptr);
-    list.setFileList(&files);
-    combo->setDirectoryList(&list);
-  }
-  TempFolder dir;
-  std::string driveA, driveB;
-  ui::FileListBox files;
-  ui::DirectoryListBox list;
-  std::unique_ptr<ui::DriveComboBox> combo;
-};
-
-TEST_F(Drives, FolderShowsTheDriveWithTheLongestMatchingMount) {
-  list.setDirectory(driveA + "/sub");
-  EXPECT_EQ(combo->currentIndex(), 1);
-  list.setDirectory(driveB + "/deep");
-  EXPECT_EQ(combo->currentIndex(), 2);
-  list.setDirectory(dir.path());
-  EXPECT_EQ(combo->currentIndex(), 0);
-  EXPECT_EQ(combo->itemText(1), QString::fromStdString(driveA) + QStringLiteral("  [A]"));
-}
-
-TEST_F(Drives, ChoosingADriveShowsItsLastFolderAtFirstItsRoot) {
-  list.setDirectory(dir.path());
-  combo->chooseDrive(1);
-  EXPECT_EQ(list.directory(), driveA);
-  list.setDirectory(driveA + "/sub");
-  combo->chooseDrive(2);
-  EXPECT_EQ(list.directory(), driveB);
-  combo->chooseDrive(1);
-  EXPECT_EQ(list.directory(), driveA + "/sub");
-  EXPECT_EQ(combo->currentIndex(), 1);
-}
-
-TEST_F(Drives, ChoosingTheDriveShownOrTheDriveOfTheCurrentFolderReadsNothing) {
-  dir.createFile("A/x.txt");
-  list.setDirectory(driveA);
-  dir.createFile("A/y.txt");  // a new reading would list it
-  combo->chooseDrive(1);      // shown
-  EXPECT_THAT(files.names(), ElementsAre("x.txt"));
-  EXPECT_THROW(combo->chooseDrive(3), platform::IoError);
-  EXPECT_EQ(combo->shownDrive(), 3);
-  combo->chooseDrive(3);  // shown now, so no new attempt
-  combo->chooseDrive(1);  // the drive of the folder the list still shows
-  EXPECT_EQ(combo->currentIndex(), 1);
-  EXPECT_EQ(list.directory(), driveA);
-  EXPECT_THAT(files.names(), ElementsAre("x.txt"));
-  combo->chooseDrive(2);
-  EXPECT_EQ(list.directory(), driveB);
-  combo->chooseDrive(1);
-  EXPECT_THAT(files.names(), ElementsAre("x.txt", "y.txt"));
-}
-
-TEST_F(Drives, ADriveThatCannotBeEnteredRaisesAndTheListKeepsItsFolder) {
-  list.setDirectory(driveA);
-  try {
-    combo->chooseDrive(3);
-    FAIL() << "no error";
-  } catch (const platform::IoError& e) {
-    EXPECT_STREQ(e.what(), "File not found");
-  }
-  EXPECT_EQ(combo->currentIndex(), 3);  // the chosen drive stays shown
-  EXPECT_EQ(list.directory(), driveA);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The error display: the period rule, and errors thrown by any event handler
-// being shown once by the application object while the program goes on.
+// The error display: errors thrown by any event handler shown once by the
+// application object while the program goes on, titled with the program's
+// title. (What it shows: tests/window/TextsTest.cpp.)
 
 #include "UiTestSupport.h"
 
@@ -20,28 +21,6 @@
 namespace {
 
 using uitest::RecordingBoxes;
-
-struct PeriodCase {
-  std::string message;
-  std::string shown;
-};
-
-TEST(ErrorDisplayText, AddsPeriodOnlyAfterBytesAboveThePeriod) {
-  const PeriodCase cases[] = {
-      {"Cannot open file /tmp/a.txt", "Cannot open file /tmp/a.txt."},  // letter
-      {"I/O error 7", "I/O error 7."},                                  // digit
-      {"Cannot open file /tmp/dir/", "Cannot open file /tmp/dir/."},    // '/' is 0x2F
-      {"Stream write error.", "Stream write error."},                   // the period itself
-      {"Something failed!", "Something failed!"},                       // 0x21
-      {"ends in a comma,", "ends in a comma,"},                         // 0x2C
-      {"ends in a dash-", "ends in a dash-"},                           // 0x2D
-      {"ends in a space ", "ends in a space "},
-      {"", ""},
-      {"Cannot open file \xCF\xE0\xEF\xEA\xE0", "Cannot open file \xCF\xE0\xEF\xEA\xE0."},  // byte 0xE0, unsigned
-      {"\xFF", "\xFF."},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ui::errorDisplayText(c.message), c.shown) << c.message;
-}
 
 // An object whose event handler throws what it is told to.
 class ThrowingObject : public QObject {

@@ -89,7 +89,7 @@ void commitText(QWidget* field, const QString& text) {
 class FieldText : public ::testing::Test, public uitest::WindowFixture {
 protected:
   FieldText() {
-    w().setFolder(folder.path());
+    w().presenter().setFolder(folder.path());
     w().show();
   }
 
@@ -105,16 +105,16 @@ protected:
 
   std::vector<Field> fields() {
     return {
-        {"Edit_Find", w().Edit_Find, [this] { return w().editFindText(); },
-         [this](const std::string& t) { w().setEditFindText(t); }, false},
-        {"Edit_Replace", w().Edit_Replace, [this] { return w().editReplaceText(); },
-         [this](const std::string& t) { w().setEditReplaceText(t); }, false},
-        {"Memo_Find", w().Memo_Find, [this] { return w().memoFindText(); },
-         [this](const std::string& t) { w().setMemoFindText(t); }, true},
-        {"Memo_Replace", w().Memo_Replace, [this] { return w().memoReplaceText(); },
-         [this](const std::string& t) { w().setMemoReplaceText(t); }, true},
-        {"Edit_Mask", w().Edit_Mask, [this] { return w().maskText(); },
-         [this](const std::string& t) { w().setMaskText(t); }, false},
+        {"Edit_Find", w().Edit_Find, [this] { return w().presenter().editFindText(); },
+         [this](const std::string& t) { w().presenter().setEditFindText(t); }, false},
+        {"Edit_Replace", w().Edit_Replace, [this] { return w().presenter().editReplaceText(); },
+         [this](const std::string& t) { w().presenter().setEditReplaceText(t); }, false},
+        {"Memo_Find", w().Memo_Find, [this] { return w().presenter().memoFindText(); },
+         [this](const std::string& t) { w().presenter().setMemoFindText(t); }, true},
+        {"Memo_Replace", w().Memo_Replace, [this] { return w().presenter().memoReplaceText(); },
+         [this](const std::string& t) { w().presenter().setMemoReplaceText(t); }, true},
+        {"Edit_Mask", w().Edit_Mask, [this] { return w().presenter().maskText(); },
+         [this](const std::string& t) { w().presenter().setMaskText(t); }, false},
     };
   }
 
@@ -156,24 +156,24 @@ TEST_F(FieldText, EveryByteComesBackFromEveryWayIn) {
     }
 
     // The mode switch, both ways.
-    w().setEditFindText(text);
-    w().setEditReplaceText(text);
+    w().presenter().setEditFindText(text);
+    w().presenter().setEditReplaceText(text);
     w().CBox_Multiline->setChecked(true);
-    EXPECT_EQ(w().memoFindText(), text) << "ticked, " << hex(byte);
-    EXPECT_EQ(w().memoReplaceText(), text) << "ticked, " << hex(byte);
-    w().setEditFindText("");
-    w().setEditReplaceText("");
-    w().setMemoFindText(text + "\r\nsecond");
-    w().setMemoReplaceText(text);
+    EXPECT_EQ(w().presenter().memoFindText(), text) << "ticked, " << hex(byte);
+    EXPECT_EQ(w().presenter().memoReplaceText(), text) << "ticked, " << hex(byte);
+    w().presenter().setEditFindText("");
+    w().presenter().setEditReplaceText("");
+    w().presenter().setMemoFindText(text + "\r\nsecond");
+    w().presenter().setMemoReplaceText(text);
     w().CBox_Multiline->setChecked(false);
-    EXPECT_EQ(w().editFindText(), text) << "unticked, " << hex(byte);
-    EXPECT_EQ(w().editReplaceText(), text) << "unticked, " << hex(byte);
+    EXPECT_EQ(w().presenter().editFindText(), text) << "unticked, " << hex(byte);
+    EXPECT_EQ(w().presenter().editReplaceText(), text) << "unticked, " << hex(byte);
 
     // A settings save and load.
     for (const Field& f : fields()) f.set(text);
-    w().settingsFile().save(w().currentSettings());
+    w().presenter().settingsFile().save(w().presenter().currentSettings());
     for (const Field& f : fields()) f.set("");
-    w().applySettings(w().settingsFile().load());
+    w().presenter().applySettings(w().presenter().settingsFile().load());
     for (const Field& f : fields())
       EXPECT_EQ(f.bytes(), f.memo ? text + "\r\n" : text) << f.name << ", saved and loaded, " << hex(byte);
   }
@@ -190,11 +190,11 @@ TEST_F(FieldText, EveryByteComesBackFromASettingsFileWrittenByHand) {
                                 "\r\n[FinMulText]\r\nCount=2\r\nItem0=" + text + "\r\nItem1=" + text +
                                 "\r\n[RepMulText]\r\nCount=1\r\nItem0=" + text + "\r\n");
     TForm1 form(settingsPath);
-    EXPECT_EQ(form.maskText(), text) << hex(byte);
-    EXPECT_EQ(form.editFindText(), text) << hex(byte);
-    EXPECT_EQ(form.editReplaceText(), text) << hex(byte);
-    EXPECT_EQ(form.memoFindText(), text + "\r\n" + text + "\r\n") << hex(byte);
-    EXPECT_EQ(form.memoReplaceText(), text + "\r\n") << hex(byte);
+    EXPECT_EQ(form.presenter().maskText(), text) << hex(byte);
+    EXPECT_EQ(form.presenter().editFindText(), text) << hex(byte);
+    EXPECT_EQ(form.presenter().editReplaceText(), text) << hex(byte);
+    EXPECT_EQ(form.presenter().memoFindText(), text + "\r\n" + text + "\r\n") << hex(byte);
+    EXPECT_EQ(form.presenter().memoReplaceText(), text + "\r\n") << hex(byte);
   }
   EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -204,11 +204,11 @@ TEST_F(FieldText, MemoLineBreaksAreKept) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\rb", "a\r\nb"}, {"a\nb", "a\r\nb"}, {"a\r\nb\r\n", "a\r\nb\r\n"}, {"\xA0\r\n\xA0", "\xA0\r\n\xA0"}};
   for (const auto& [in, out] : cases) {
-    w().setMemoFindText(in);
-    EXPECT_EQ(w().memoFindText(), out);
+    w().presenter().setMemoFindText(in);
+    EXPECT_EQ(w().presenter().memoFindText(), out);
     pasteText(w().Memo_Replace, ui::fromCp1251(in));
-    EXPECT_EQ(w().memoReplaceText(), out);
-    w().setMemoReplaceText("");
+    EXPECT_EQ(w().presenter().memoReplaceText(), out);
+    w().presenter().setMemoReplaceText("");
   }
 }
 
@@ -217,12 +217,12 @@ TEST_F(FieldText, ANoBreakSpaceFindsOnlyItselfInARun) {
   const std::string file = folder.createFile("a.txt",
                                              "a b\r\na\xA0"
                                              "b\r\n");
-  w().setMaskText("*.txt");
+  w().presenter().setMaskText("*.txt");
   w().CBox_Multiline->setChecked(true);
   pasteText(w().Memo_Find, ui::fromCp1251("a\xA0"
                                           "b"));
   pasteText(w().Memo_Replace, QStringLiteral("X"));
-  w().setSelectedIndex(0);
+  w().presenter().setSelectedIndex(0);
   QTest::mouseClick(w().But_One, Qt::LeftButton);
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(readFile(file), "a b\r\nX\r\n");
@@ -279,16 +279,16 @@ TEST_F(FieldText, TypingAnArrowDoesNotReplaceQuestionMarks) {
   RecordingBoxes boxes;
   BeepCounter beeps;
   const std::string file = folder.createFile("q.txt", "what?\r\n");
-  w().setMaskText("*.txt");
+  w().presenter().setMaskText("*.txt");
   w().Edit_Find->setFocus();
   typeText(w().Edit_Find, QStringLiteral("?→"));
   pasteText(w().Edit_Replace, QStringLiteral("!"));
-  EXPECT_EQ(w().editFindText(), "?");
+  EXPECT_EQ(w().presenter().editFindText(), "?");
   w().Edit_Find->clear();
   typeText(w().Edit_Find, QStringLiteral("→"));
-  EXPECT_EQ(w().editFindText(), "");
+  EXPECT_EQ(w().presenter().editFindText(), "");
   EXPECT_EQ(beeps.count, 2);
-  w().setSelectedIndex(0);
+  w().presenter().setSelectedIndex(0);
   QTest::mouseClick(w().But_One, Qt::LeftButton);
   // Refused for a missing find text; the file is as it was.
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -379,7 +379,37 @@ TEST_F(MaskField, ALongerMaskFromTheSettingsTakesNoTypingButDeletes) {
   m->setCursorPosition(6);
   QTest::keyClicks(m, QStringLiteral("svz"));
   EXPECT_EQ(m->text(), QStringLiteral("md;*.csv"));
-  EXPECT_EQ(form.maskText(), "md;*.csv");
+  EXPECT_EQ(form.presenter().maskText(), "md;*.csv");
+}
+
+TEST_F(MaskField, UndoAndRedoBringBackALongerMaskFromTheSettingsWhole) {
+  writeFile(settingsPath, "[Option]\r\nMask=*.txt;*.md;*.csv\r\n");
+  const struct {
+    const char* what;
+    int cursor;
+    Qt::Key key;
+    const char* edited;
+  } cases[] = {
+      {"Backspace at the end", 16, Qt::Key_Backspace, "*.txt;*.md;*.cs"},
+      {"Delete at the start", 0, Qt::Key_Delete, ".txt;*.md;*.csv"},
+      {"Backspace in the middle", 6, Qt::Key_Backspace, "*.txt*.md;*.csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm1 form(settingsPath);
+    form.show();
+    auto* m = form.Edit_Mask;
+    m->setFocus();
+    m->setCursorPosition(c.cursor);
+    QTest::keyClick(m, c.key);
+    ASSERT_EQ(m->text(), QString::fromLatin1(c.edited));
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);  // undo
+    EXPECT_EQ(m->text(), QStringLiteral("*.txt;*.md;*.csv"));
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo
+    EXPECT_EQ(m->text(), QString::fromLatin1(c.edited));
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.presenter().maskText(), "*.txt;*.md;*.csv");
+  }
 }
 
 TEST_F(MaskField, TypingOverAKeyboardSelectionReplacesIt) {

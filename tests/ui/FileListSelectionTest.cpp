@@ -17,7 +17,7 @@ namespace {
 
 using testsupport::TempFolder;
 
-class FileListSelection : public ::testing::Test {
+class FileListSelection : public ::testing::Test, public uitest::WindowFixture {
 protected:
   void SetUp() override {
     for (int i = 0; i < kFiles; ++i) {
@@ -25,49 +25,49 @@ protected:
       std::snprintf(name, sizeof name, "f%03d.txt", i);
       dir.createFile(name);
     }
-    files.resize(200, 124);
-    files.setDirectory(dir.path());
-    files.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
+    p().setFolder(dir.path());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 
+  window::MainPresenter& p() { return window->presenter(); }
+  ui::FileListBox& files() { return *window->FLBox; }
+
   // The row's whole rectangle lies inside the visible part of the list.
-  bool inView(int row) const {
-    const QRect rect = files.visualRect(files.model()->index(row, 0));
-    return rect.isValid() && files.viewport()->rect().contains(rect);
+  bool inView(int row) {
+    const QRect rect = files().visualRect(files().model()->index(row, 0));
+    return rect.isValid() && files().viewport()->rect().contains(rect);
   }
 
   static constexpr int kFiles = 60;
-  bool applicationReady = (uitest::ensureApplication(), true);  // before any widget
   TempFolder dir;
-  ui::FileListBox files;
 };
 
 TEST_F(FileListSelection, EveryStepOfAWalkIsSelectedCurrentAndInView) {
-  files.selectFirst();
+  p().selectFirst();
   for (int row = 0; row < kFiles; ++row) {
-    ASSERT_EQ(files.selectedIndex(), row);
-    ASSERT_EQ(files.currentIndex().row(), row);
+    ASSERT_EQ(files().selectedIndex(), row);
+    ASSERT_EQ(files().currentIndex().row(), row);
     ASSERT_TRUE(inView(row)) << row;
-    ASSERT_TRUE(files.updatesEnabled());
-    ASSERT_TRUE(files.viewport()->updatesEnabled());
+    ASSERT_TRUE(files().updatesEnabled());
+    ASSERT_TRUE(files().viewport()->updatesEnabled());
     if (row % 7 == 0) QCoreApplication::processEvents();
-    files.setSelectedIndex(row + 1);  // past the end: the last row stays selected
+    p().setSelectedIndex(row + 1);  // past the end: the last row stays selected
   }
-  EXPECT_EQ(files.selectedIndex(), kFiles - 1);
+  EXPECT_EQ(files().selectedIndex(), kFiles - 1);
   // The list was scrolled as far as the last row needs.
-  EXPECT_EQ(files.verticalScrollBar()->value(), files.verticalScrollBar()->maximum());
+  EXPECT_EQ(files().verticalScrollBar()->value(), files().verticalScrollBar()->maximum());
 }
 
 TEST_F(FileListSelection, AFarRowAndABackwardRowAreBroughtIntoView) {
   QCoreApplication::processEvents();
-  files.setSelectedIndex(45);
+  p().setSelectedIndex(45);
   EXPECT_TRUE(inView(45));
-  files.setSelectedIndex(3);
+  p().setSelectedIndex(3);
   EXPECT_TRUE(inView(3));
-  files.setSelectedIndex(-1);
-  EXPECT_EQ(files.selectedIndex(), -1);
-  files.setSelectedIndex(3);
+  p().setSelectedIndex(-1);
+  EXPECT_EQ(files().selectedIndex(), -1);
+  p().setSelectedIndex(3);
   EXPECT_TRUE(inView(3));
 }
 

@@ -3,14 +3,13 @@
 
 #include "UiTestSupport.h"
 
-#include "ui/Anchors.h"
 #include "ui/DirectoryListBox.h"
-#include "ui/DriveComboBox.h"
 #include "ui/FileListBox.h"
 #include "ui/LimitedLineEdit.h"
 #include "ui/Memo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -29,13 +28,24 @@ namespace {
 
 using namespace ui;
 using uitest::RecordingBoxes;
+using window::AnchorBottom;
+using window::AnchorLeft;
+using window::AnchorRight;
+using window::AnchorTop;
+
+// The anchors the design gives the control of that name.
+unsigned anchorsOf(const QWidget* control) {
+  for (const window::ControlDesign& c : window::mainControls())
+    if (control->objectName() == QString::fromLatin1(c.name)) return c.anchors;
+  return 0;
+}
 
 class MainWindow : public ::testing::Test, public uitest::WindowFixture {
 protected:
   TForm1& w() { return *window; }
   void showAtDesignedSize() {
     w().show();
-    w().resize(TForm1::kDesignedClientWidth, TForm1::kDesignedClientHeight);
+    w().resize(window::kDesignedClient.width, window::kDesignedClient.height);
   }
   template <typename T = QWidget>
   T* control(const char* name) {
@@ -107,7 +117,7 @@ TEST_F(MainWindow, EveryControlHasItsNameParentPlaceAnchorsAndCaption) {
     if (d.height >= 0) {
       EXPECT_EQ(c->height(), d.height);
     }
-    EXPECT_EQ(w().anchorsOf(c), d.anchors);
+    EXPECT_EQ(anchorsOf(c), d.anchors);
     if (d.caption) {
       EXPECT_EQ(captionOf(c), QString::fromUtf8(d.caption));
     }
@@ -128,11 +138,11 @@ TEST_F(MainWindow, InitialStateBeforeAnySettings) {
   EXPECT_FALSE(w().CBox_Multiline->isChecked());
   EXPECT_TRUE(w().Edit_Find->isVisible());
   EXPECT_FALSE(w().Memo_Find->isVisible());
-  EXPECT_TRUE(w().hasTextBuffer());
+  EXPECT_TRUE(w().presenter().hasTextBuffer());
   EXPECT_EQ(w().focusWidget(), w().DLBox);
   for (auto* b : {w().But_All, w().But_One, w().But_Help, w().But_Cancel}) EXPECT_FALSE(b->isDefault());
   // No settings file: 200, 200 with the outer size 600 x 400.
-  EXPECT_EQ(w().bounds(), (settings::Rect{200, 200, 800, 600}));
+  EXPECT_EQ(w().presenter().bounds(), (settings::Rect{200, 200, 800, 600}));
   EXPECT_EQ(w().size(), QSize(592, 373));
   // The count label counts the start-up folder.
   EXPECT_EQ(w().Lab_Count->text(), QStringLiteral("Всего %1 файла(ов)").arg(w().FLBox->count()));
@@ -241,10 +251,10 @@ TEST_F(MainWindow, LayoutRuleAtTheDesignedSizeAndAfterResizing) {
 TEST_F(MainWindow, MinimumOuterSizeHoldsAlsoForSizesSetByTheProgram) {
   w().show();
   w().resize(100, 100);
-  EXPECT_EQ(w().size(), QSize(600 - TForm1::kFrameWidth, 280 - TForm1::kFrameHeight));
-  w().setBounds({10, 20, 30, 40});
+  EXPECT_EQ(w().size(), QSize(600 - window::kFrame.width, 280 - window::kFrame.height));
+  w().presenter().setBounds({10, 20, 30, 40});
   EXPECT_EQ(w().pos(), QPoint(10, 20));
-  EXPECT_EQ(w().bounds(), (settings::Rect{10, 20, 610, 300}));
+  EXPECT_EQ(w().presenter().bounds(), (settings::Rect{10, 20, 610, 300}));
   // Every height still positive at the smallest size.
   EXPECT_GT(w().FLBox->height(), 0);
   EXPECT_GT(w().Memo_Find->height(), 0);
@@ -260,8 +270,8 @@ TEST_F(MainWindow, TickingCopiesTheEditTextsIntoTheMemosWhole) {
   EXPECT_TRUE(w().Memo_Replace->isVisible());
   EXPECT_FALSE(w().Edit_Find->isVisible());
   EXPECT_FALSE(w().Edit_Replace->isVisible());
-  EXPECT_EQ(w().memoFindText(), "abc");
-  EXPECT_EQ(w().memoReplaceText(), "xyz");
+  EXPECT_EQ(w().presenter().memoFindText(), "abc");
+  EXPECT_EQ(w().presenter().memoReplaceText(), "xyz");
 }
 
 TEST_F(MainWindow, UntickingTakesOnlyTheFirstLineAndLeavesTheMemos) {
@@ -273,9 +283,9 @@ TEST_F(MainWindow, UntickingTakesOnlyTheFirstLineAndLeavesTheMemos) {
   w().CBox_Multiline->setChecked(false);
   EXPECT_TRUE(w().Edit_Find->isVisible());
   EXPECT_FALSE(w().Memo_Find->isVisible());
-  EXPECT_EQ(w().editFindText(), "first");
-  EXPECT_EQ(w().editReplaceText(), "");  // an empty memo gives the empty text
-  EXPECT_EQ(w().memoFindText(), "first\r\nsecond");
+  EXPECT_EQ(w().presenter().editFindText(), "first");
+  EXPECT_EQ(w().presenter().editReplaceText(), "");  // an empty memo gives the empty text
+  EXPECT_EQ(w().presenter().memoFindText(), "first\r\nsecond");
 
   // The first line is cut at 4096 characters.
   w().CBox_Multiline->setChecked(true);
@@ -291,26 +301,26 @@ TEST_F(MainWindow, MemoTextsJoinLinesWithCrLfAndKeepATypedFinalBreak) {
   QTest::keyClicks(w().Memo_Find, QStringLiteral("ab"));
   QTest::keyClick(w().Memo_Find, Qt::Key_Return);
   QTest::keyClicks(w().Memo_Find, QStringLiteral("cd"));
-  EXPECT_EQ(w().memoFindText(), "ab\r\ncd");
+  EXPECT_EQ(w().presenter().memoFindText(), "ab\r\ncd");
   QTest::keyClick(w().Memo_Find, Qt::Key_Return);
-  EXPECT_EQ(w().memoFindText(), "ab\r\ncd\r\n");
+  EXPECT_EQ(w().presenter().memoFindText(), "ab\r\ncd\r\n");
 
   // Set from Windows-1251 with any line break; read back with CR LF.
-  w().setMemoReplaceText("\xEE\xE4\xE8\xED\r\n\xE4\xE2\xE0\r\n");  // "один", "два"
+  w().presenter().setMemoReplaceText("\xEE\xE4\xE8\xED\r\n\xE4\xE2\xE0\r\n");  // "один", "два"
   EXPECT_EQ(w().Memo_Replace->toPlainText(), QStringLiteral("один\nдва\n"));
-  EXPECT_EQ(w().memoReplaceText(), "\xEE\xE4\xE8\xED\r\n\xE4\xE2\xE0\r\n");
-  w().setMemoReplaceText("a\rb\nc");
-  EXPECT_EQ(w().memoReplaceText(), "a\r\nb\r\nc");
+  EXPECT_EQ(w().presenter().memoReplaceText(), "\xEE\xE4\xE8\xED\r\n\xE4\xE2\xE0\r\n");
+  w().presenter().setMemoReplaceText("a\rb\nc");
+  EXPECT_EQ(w().presenter().memoReplaceText(), "a\r\nb\r\nc");
 }
 
 TEST_F(MainWindow, TextsCrossTheWidgetBoundaryAsWindows1251) {
   w().Edit_Find->setText(QStringLiteral("Привет € ?"));
-  EXPECT_EQ(w().editFindText(), "\xCF\xF0\xE8\xE2\xE5\xF2 \x88 ?");
-  w().setEditReplaceText("\xFF\xFF");
+  EXPECT_EQ(w().presenter().editFindText(), "\xCF\xF0\xE8\xE2\xE5\xF2 \x88 ?");
+  w().presenter().setEditReplaceText("\xFF\xFF");
   EXPECT_EQ(w().Edit_Replace->text(), QStringLiteral("яя"));
-  w().setMaskText("*.\xF2\xF5\xF2");  // "*.тхт"
+  w().presenter().setMaskText("*.\xF2\xF5\xF2");  // "*.тхт"
   EXPECT_EQ(w().Edit_Mask->text(), QStringLiteral("*.тхт"));
-  EXPECT_EQ(w().maskText(), "*.\xF2\xF5\xF2");
+  EXPECT_EQ(w().presenter().maskText(), "*.\xF2\xF5\xF2");
 }
 
 TEST_F(MainWindow, EscInAnEditOrTheFileListClosesAndSavesTheSettings) {
@@ -342,7 +352,7 @@ TEST_F(MainWindow, EscInAMemoDoesNothing) {
   w().Memo_Find->setFocus();
   QTest::keyClick(w().Memo_Find, Qt::Key_Escape);
   EXPECT_TRUE(w().isVisible());
-  EXPECT_EQ(w().memoFindText(), "keep");
+  EXPECT_EQ(w().presenter().memoFindText(), "keep");
   EXPECT_FALSE(std::filesystem::exists(settingsPath));
 }
 
@@ -370,8 +380,8 @@ TEST_F(MainWindow, TabWalksTheFocusOrderAndNeverEntersAField) {
     QTest::keyClick(w().focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(w().focusWidget()->objectName(), QString::fromLatin1(order[i - 1]));
   }
-  EXPECT_TRUE(w().memoFindText().empty());
-  EXPECT_TRUE(w().memoReplaceText().empty());
+  EXPECT_TRUE(w().presenter().memoFindText().empty());
+  EXPECT_TRUE(w().presenter().memoReplaceText().empty());
 
   // In single-line mode the edits take the memos' places in the order.
   w().CBox_Multiline->setChecked(false);
@@ -395,7 +405,7 @@ TEST_F(MainWindow, MaskTakesEightTypedOrPastedCharactersButKeepsALongerProgramTe
   w().Edit_Mask->insert(QStringLiteral("*.t*;*.*;*.md"));  // a paste
   EXPECT_EQ(w().Edit_Mask->text(), QStringLiteral("*.t*;*.*"));
 
-  w().setMaskText("*.txt;*.md;*.csv");
+  w().presenter().setMaskText("*.txt;*.md;*.csv");
   EXPECT_EQ(w().Edit_Mask->text(), QStringLiteral("*.txt;*.md;*.csv"));
   // The user can shorten it, but adds nothing while it is 8 or longer.
   w().Edit_Mask->setCursorPosition(16);
@@ -404,7 +414,7 @@ TEST_F(MainWindow, MaskTakesEightTypedOrPastedCharactersButKeepsALongerProgramTe
   QTest::keyClicks(w().Edit_Mask, QStringLiteral("vx"));
   EXPECT_EQ(w().Edit_Mask->text(), QStringLiteral("*.txt;*.md;*.cs"));
   w().Edit_Mask->setText(QString());
-  w().setMaskText("*.abcdefghij");
+  w().presenter().setMaskText("*.abcdefghij");
   w().Edit_Mask->setSelection(2, 10);  // "abcdefghij" replaced by a typed "t"
   QTest::keyClicks(w().Edit_Mask, QStringLiteral("t"));
   EXPECT_EQ(w().Edit_Mask->text(), QStringLiteral("*.t"));

@@ -79,7 +79,7 @@ protected:
     if (watched == form_.But_All && event->type() == QEvent::EnabledChange && form_.But_All->isEnabled())
       scrollAtRunEnd = form_.FLBox->verticalScrollBar()->value();
     if (watched == form_.FLBox->viewport() && event->type() == QEvent::Paint && !form_.But_All->isEnabled()) {
-      selectionAtRepaints.push_back(form_.selectedIndex());
+      selectionAtRepaints.push_back(form_.presenter().selectedIndex());
       if (atRunRepaint) std::exchange(atRunRepaint, nullptr)();
     }
     return false;
@@ -99,8 +99,8 @@ protected:
       std::snprintf(name, sizeof name, "f%03d.txt", i);
       paths.push_back(dir.createFile(name, "foo\r\n"));
     }
-    w().setFolder(dir.path());
-    w().setMaskText("*.txt");  // no question before the run
+    w().presenter().setFolder(dir.path());
+    w().presenter().setMaskText("*.txt");  // no question before the run
     w().Edit_Find->setText(QStringLiteral("foo"));
     w().Edit_Replace->setText(QStringLiteral("foofoo"));
     w().setHelpWindow(&help);
@@ -155,7 +155,7 @@ TEST_F(RunInput, ClicksKeysAndWheelTurnsMadeDuringARunAreThrownAway) {
   // The walk left the list scrolled down; the turns up were not acted on.
   EXPECT_GT(watch.scrollAtRunEnd, 0);
   EXPECT_EQ(w().FLBox->verticalScrollBar()->value(), watch.scrollAtRunEnd);
-  EXPECT_EQ(w().selectedIndex(), -1);
+  EXPECT_EQ(w().presenter().selectedIndex(), -1);
   EXPECT_EQ(w().Edit_Find->text(), QStringLiteral("foo"));
   EXPECT_TRUE(w().But_All->isEnabled());
 
@@ -191,14 +191,14 @@ TEST_F(RunInput, KeysThatStartAndFollowARunByKeyboardStartOneRun) {
 }
 
 TEST_F(RunInput, ClicksWaitingWhileTheSelectedFileRunWorksStartNoOtherRun) {
-  w().setSelectedIndex(0);
+  w().presenter().setSelectedIndex(0);
   queueClick(w().But_One);
   queueClick(w().But_One);  // still waiting when the run begins
   queueClick(w().But_One);
   deliverQueued();
   EXPECT_EQ(readFile(paths[0]), "foofoo\r\n");  // replaced once, not three times
   EXPECT_EQ(filesHolding("foo\r\n"), kFiles - 1);
-  EXPECT_EQ(w().selectedIndex(), 0);
+  EXPECT_EQ(w().presenter().selectedIndex(), 0);
   EXPECT_TRUE(boxes.boxes.empty());
 
   // A click after the run starts one more.

@@ -37,7 +37,6 @@ void ensureApplication() {
   // Never destroyed: tearing Qt down among the other static objects at exit
   // is not safe.
   new ui::Application(argc, argv);
-  ui::setApplicationTitle(QStringLiteral("Parloven  ver 1.4"));
   ui::loadDesignFonts();
   static UnexpectedBoxes unexpected;
   ui::setMessageBoxes(&unexpected);

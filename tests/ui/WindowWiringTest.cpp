@@ -12,7 +12,9 @@
 #include "ui/Unit2.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,9 +53,9 @@ TEST(WindowSettings, StoredValuesComeBackInTheirControls) {
                      "[FinMulText]\r\nCount=3\r\nItem0=one\r\nItem2=three\r\n"
                      "[RepMulText]\r\nCount=0\r\n");
   TForm1 form(ini);
-  EXPECT_EQ(form.folder(), folder.path());
+  EXPECT_EQ(form.presenter().folder(), folder.path());
   EXPECT_EQ(form.Edit_Mask->text(), QStringLiteral("*.txt"));
-  EXPECT_THAT(form.FLBox->names(), ElementsAre("a.txt"));
+  EXPECT_THAT(form.presenter().names(), ElementsAre("a.txt"));
   EXPECT_EQ(form.Lab_Count->text(), QStringLiteral("Всего 1 файла(ов)"));  // counted after the mask
   EXPECT_TRUE(form.CBox_Case->isChecked());
   EXPECT_TRUE(form.CBox_Multiline->isChecked());
@@ -61,10 +63,10 @@ TEST(WindowSettings, StoredValuesComeBackInTheirControls) {
   EXPECT_FALSE(form.Edit_Find->isVisibleTo(&form));
   EXPECT_EQ(form.Edit_Find->text(), QStringLiteral("привет"));
   EXPECT_EQ(form.Edit_Replace->text(), QStringLiteral(" abc "));
-  EXPECT_EQ(form.memoFindText(), "one\r\nthree\r\n");
-  EXPECT_EQ(form.memoReplaceText(), "");
-  EXPECT_EQ(form.bounds(), (settings::Rect{10, 20, 710, 520}));
-  EXPECT_TRUE(form.hasTextBuffer());
+  EXPECT_EQ(form.presenter().memoFindText(), "one\r\nthree\r\n");
+  EXPECT_EQ(form.presenter().memoReplaceText(), "");
+  EXPECT_EQ(form.presenter().bounds(), (settings::Rect{10, 20, 710, 520}));
+  EXPECT_TRUE(form.presenter().hasTextBuffer());
 }
 
 TEST(WindowSettings, HandEditedFilesLoadAsTheProfileRulesReadThem) {
@@ -97,7 +99,7 @@ TEST(WindowSettings, HandEditedFilesLoadAsTheProfileRulesReadThem) {
     EXPECT_EQ(form.Edit_Mask->text(), c.mask) << c.what;
     EXPECT_EQ(form.CBox_Case->isChecked(), c.caseOn) << c.what;
     EXPECT_EQ(form.Edit_Find->text(), c.find) << c.what;
-    EXPECT_EQ(form.memoFindText(), c.memoFind) << c.what;
+    EXPECT_EQ(form.presenter().memoFindText(), c.memoFind) << c.what;
   }
   EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -115,10 +117,10 @@ TEST(WindowSettings, TheModeSwitchAtLoadingCopiesTheOneLineFieldsBeforeTheirText
   EXPECT_TRUE(form.CBox_Multiline->isChecked());
   EXPECT_TRUE(form.Memo_Find->isVisibleTo(&form));
   EXPECT_FALSE(form.Edit_Find->isVisibleTo(&form));
-  EXPECT_EQ(form.memoFindText(), "");  // no list section: what the switch copied
-  EXPECT_EQ(form.memoReplaceText(), "listed\r\n");
-  EXPECT_EQ(form.editFindText(), "one");
-  EXPECT_EQ(form.editReplaceText(), "two");
+  EXPECT_EQ(form.presenter().memoFindText(), "");  // no list section: what the switch copied
+  EXPECT_EQ(form.presenter().memoReplaceText(), "listed\r\n");
+  EXPECT_EQ(form.presenter().editFindText(), "one");
+  EXPECT_EQ(form.presenter().editReplaceText(), "two");
 }
 
 TEST(WindowSettings, StoredBoundsPlaceTheWindowWithItsMinimumSize) {
@@ -139,7 +141,7 @@ TEST(WindowSettings, StoredBoundsPlaceTheWindowWithItsMinimumSize) {
     const std::string ini = dir.at("Parloven.ini");
     writeFile(ini, std::string("[Option]\r\nPosSize=") + c.posSize + "\r\n");
     TForm1 form(ini);
-    EXPECT_EQ(form.bounds(), c.bounds);
+    EXPECT_EQ(form.presenter().bounds(), c.bounds);
     EXPECT_EQ(form.pos(), QPoint(c.bounds.left, c.bounds.top));
   }
 }
@@ -158,19 +160,19 @@ TEST(WindowSettings, AStoredFolderThatCannotBeEnteredCountsAsMissing) {
     if (open) ::closedir(open);
     ASSERT_EQ(open, nullptr) << "the folder can be entered: the test shows nothing";
     TForm1 form(ini);  // any error box fails the test
-    startFolder = form.folder();
+    startFolder = form.presenter().folder();
     EXPECT_NE(startFolder, locked.path());
     EXPECT_EQ(form.Edit_Mask->text(), QStringLiteral("*.c"));  // the rest still applies
     EXPECT_TRUE(form.CBox_Case->isChecked());
-    EXPECT_EQ(form.bounds(), (settings::Rect{30, 40, 830, 640}));
-    EXPECT_TRUE(form.hasTextBuffer());
+    EXPECT_EQ(form.presenter().bounds(), (settings::Rect{30, 40, 830, 640}));
+    EXPECT_TRUE(form.presenter().hasTextBuffer());
   }
   ::chmod(locked.path().c_str(), 0755);
   TForm1 unlocked(ini);
-  EXPECT_EQ(unlocked.folder(), locked.path());
-  EXPECT_THAT(unlocked.FLBox->names(), ElementsAre("a.c"));
+  EXPECT_EQ(unlocked.presenter().folder(), locked.path());
+  EXPECT_THAT(unlocked.presenter().names(), ElementsAre("a.c"));
   TForm1 startUp((dir.at("none.ini")));
-  EXPECT_EQ(startFolder, startUp.folder());  // the start-up folder stayed
+  EXPECT_EQ(startFolder, startUp.presenter().folder());  // the start-up folder stayed
 }
 
 TEST(WindowSettings, AMaximizedWindowKeepsTheStoredBoundsAtClosing) {
@@ -181,7 +183,7 @@ TEST(WindowSettings, AMaximizedWindowKeepsTheStoredBoundsAtClosing) {
   {
     TForm1 form(ini);
     form.show();
-    form.setBounds({30, 40, 830, 640});  // moved since the last save, then maximized
+    form.presenter().setBounds({30, 40, 830, 640});  // moved since the last save, then maximized
     form.showMaximized();
     ASSERT_TRUE(form.isMaximized());
     form.Edit_Find->setText(QStringLiteral("saved"));
@@ -201,24 +203,25 @@ TEST(WindowSettings, ClosingSavesWhatTheNextStartLoads) {
   {
     TForm1 form(ini);
     form.show();
-    form.setFolder(folder.path());
-    form.setMaskText("*.txt;*.log");
+    form.presenter().setFolder(folder.path());
+    form.presenter().setMaskText("*.txt;*.log");
     form.Edit_Find->setText(QStringLiteral("найти"));
     form.CBox_Multiline->setChecked(true);
     form.Memo_Replace->setText(QStringLiteral("a\r\nb"));
-    form.setBounds({30, 40, 830, 640});
+    form.presenter().setBounds({30, 40, 830, 640});
     form.close();
   }
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_THAT(readFile(ini), HasSubstr("Mask=*.txt;*.log\r\n"));
   TForm1 again(ini);
-  EXPECT_EQ(again.folder(), folder.path());
+  EXPECT_EQ(again.presenter().folder(), folder.path());
   EXPECT_EQ(again.Edit_Mask->text(), QStringLiteral("*.txt;*.log"));
   EXPECT_TRUE(again.CBox_Multiline->isChecked());
   EXPECT_EQ(again.Edit_Find->text(), QStringLiteral("найти"));
-  EXPECT_EQ(again.memoFindText(), "\xED\xE0\xE9\xF2\xE8\r\n");  // copied at the mode switch, saved as a line
-  EXPECT_EQ(again.memoReplaceText(), "a\r\nb\r\n");
-  EXPECT_EQ(again.bounds(), (settings::Rect{30, 40, 830, 640}));
+  EXPECT_EQ(again.presenter().memoFindText(),
+            "\xED\xE0\xE9\xF2\xE8\r\n");  // copied at the mode switch, saved as a line
+  EXPECT_EQ(again.presenter().memoReplaceText(), "a\r\nb\r\n");
+  EXPECT_EQ(again.presenter().bounds(), (settings::Rect{30, 40, 830, 640}));
 }
 
 TEST(WindowSettings, AnUnwritableSettingsFileIsReportedOnceAndTheWindowStillCloses) {
@@ -241,10 +244,10 @@ TEST(WindowSettings, NoCloseWhileAnAllFilesRunWorks) {
   uitest::WindowFixture fixture;
   TForm1& form = *fixture.window;
   form.show();
-  form.setBusy(true);
+  form.presenter().setBusy(true);
   form.close();
   EXPECT_TRUE(form.isVisible());
-  form.setBusy(false);
+  form.presenter().setBusy(false);
   form.close();
   EXPECT_FALSE(form.isVisible());
 }
@@ -257,7 +260,7 @@ protected:
 };
 
 TEST_F(WindowRun, SelectedWithNothingSelectedAsksForAFileFirst) {
-  w().setFolder(dir.path());  // empty folder
+  w().presenter().setFolder(dir.path());  // empty folder
   w().show();
   QTest::mouseClick(w().But_One, Qt::LeftButton);
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -269,8 +272,8 @@ TEST_F(WindowRun, SelectedWithNothingSelectedAsksForAFileFirst) {
 TEST_F(WindowRun, AllFilesRewritesMatchingFilesWithTheMultiLineTexts) {
   const std::string a = dir.createFile("a.txt", "xa\nbc\n");
   const std::string b = dir.createFile("b.txt", "nothing here\n");
-  w().setFolder(dir.path());
-  w().setMaskText("*.txt");
+  w().presenter().setFolder(dir.path());
+  w().presenter().setMaskText("*.txt");
   w().show();
   w().CBox_Multiline->setChecked(true);
   w().Memo_Find->setText(QStringLiteral("a\r\nb"));
@@ -281,7 +284,7 @@ TEST_F(WindowRun, AllFilesRewritesMatchingFilesWithTheMultiLineTexts) {
   EXPECT_EQ(readFile(a), "xZc\r\n");
   EXPECT_EQ(readFile(b), "nothing here\n");
   EXPECT_EQ(std::filesystem::last_write_time(b), untouchedTime);
-  EXPECT_EQ(w().selectedIndex(), -1);
+  EXPECT_EQ(w().presenter().selectedIndex(), -1);
   EXPECT_TRUE(w().GBox_Path->isEnabled());
   EXPECT_TRUE(w().But_All->isEnabled());
 }
@@ -291,7 +294,7 @@ TEST_F(WindowRun, AJobErrorEndsTheRunAndIsShownAfterTheWindowIsUsableAgain) {
   const std::string b = dir.createFile("b.txt", "old\r\n");
   const std::string c = dir.createFile("c.txt", "old\r\n");
   testsupport::makeReadOnly(b);
-  w().setFolder(dir.path());
+  w().presenter().setFolder(dir.path());
   w().show();
   w().Edit_Find->setText(QStringLiteral("old"));
   w().Edit_Replace->setText(QStringLiteral("new"));
@@ -309,34 +312,90 @@ TEST_F(WindowRun, AJobErrorEndsTheRunAndIsShownAfterTheWindowIsUsableAgain) {
                            static_cast<QWidget*>(w().But_All), static_cast<QWidget*>(w().But_One),
                            static_cast<QWidget*>(w().But_Help)})
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-  EXPECT_EQ(w().selectedIndex(), -1);  // the list was read again
+  EXPECT_EQ(w().presenter().selectedIndex(), -1);  // the list was read again
+}
+
+// The pointer's shape each time the file list is painted while "Все файлы"
+// is disabled, that is while the run works.
+class PointerAtRunPaints : public QObject {
+public:
+  explicit PointerAtRunPaints(TForm1& form) : form_(form) { form.FLBox->viewport()->installEventFilter(this); }
+  std::vector<int> shapes;  // -1: no pointer set by the program
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !form_.But_All->isEnabled()) {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      shapes.push_back(cursor ? cursor->shape() : -1);
+    }
+    return false;
+  }
+
+private:
+  TForm1& form_;
+};
+
+TEST_F(WindowRun, TheWaitPointerShowsWhileAnAllFilesRunWorksAndNotAfter) {
+  for (int i = 0; i < 30; ++i) dir.createFile("f" + std::to_string(i) + ".txt", "old\r\n");
+  w().presenter().setFolder(dir.path());
+  w().presenter().setMaskText("*.txt");
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+  w().Edit_Find->setText(QStringLiteral("old"));
+  PointerAtRunPaints paints(w());
+  QTest::mouseClick(w().But_All, Qt::LeftButton);
+  ASSERT_FALSE(paints.shapes.empty()) << "the run repainted nothing";
+  for (const int shape : paints.shapes) EXPECT_EQ(shape, Qt::WaitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(WindowRun, ControlsAreDisabledAllButClose) {
-  w().setControlsEnabled(false);
+  w().presenter().setControlsEnabled(false);
   for (QWidget* control : {static_cast<QWidget*>(w().GBox_Path), static_cast<QWidget*>(w().GBox_Text),
                            static_cast<QWidget*>(w().But_All), static_cast<QWidget*>(w().But_One),
                            static_cast<QWidget*>(w().But_Help)})
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_TRUE(w().But_Cancel->isEnabled());
   EXPECT_FALSE(w().FLBox->isEnabled());
-  w().setControlsEnabled(true);
+  w().presenter().setControlsEnabled(true);
   EXPECT_TRUE(w().FLBox->isEnabled());
 }
 
-TEST_F(WindowRun, SelectedFileKeepsItsPositionAfterTheRun) {
-  dir.createFile("a.txt", "old\r\n");
-  const std::string b = dir.createFile("b.txt", "old\r\n");
-  w().setFolder(dir.path());
-  w().setMaskText("*.txt");
-  w().show();
-  w().Edit_Find->setText(QStringLiteral("old"));
-  w().Edit_Replace->setText(QStringLiteral("new"));
-  w().setSelectedIndex(1);
-  QTest::mouseClick(w().But_One, Qt::LeftButton);
-  EXPECT_TRUE(boxes.boxes.empty());
-  EXPECT_EQ(readFile(b), "new\r\n");
-  EXPECT_EQ(w().selectedIndex(), 1);
+// The selected file is replaced in, and keeps its position; a job error
+// (a read-only file) reaches the error box instead, the list not read again.
+TEST_F(WindowRun, SelectedFileKeepsItsPositionAfterTheRunOrShowsItsError) {
+  const struct {
+    const char* what;
+    bool readOnly;
+    std::string after;
+  } cases[] = {{"a file that can be written", false, "new\r\n"}, {"a read-only file", true, "old\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder files;
+    files.createFile("a.txt", "old\r\n");
+    const std::string b = files.createFile("b.txt", "old\r\n");
+    if (c.readOnly) testsupport::makeReadOnly(b);
+    w().presenter().setFolder(files.path());
+    w().presenter().setMaskText("*.txt");
+    w().show();
+    w().Edit_Find->setText(QStringLiteral("old"));
+    w().Edit_Replace->setText(QStringLiteral("new"));
+    w().presenter().setSelectedIndex(1);
+    boxes.boxes.clear();
+    QTest::mouseClick(w().But_One, Qt::LeftButton);
+    EXPECT_EQ(readFile(b), c.after);
+    EXPECT_EQ(w().presenter().selectedIndex(), 1);
+    EXPECT_FALSE(w().presenter().busy());
+    if (!c.readOnly) {
+      EXPECT_TRUE(boxes.boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].kind, RecordingBoxes::Box::Error);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Parloven  ver 1.4"));
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromStdString("Cannot create file " + b + "."));
+  }
 }
 
 TEST(WindowHelp, HelpButtonShowsTheHelpWindow) {

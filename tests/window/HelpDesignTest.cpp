@@ -130,6 +130,7 @@ TEST(HelpKeys, EscHidesAndEnterOrSpaceWithoutModifiersOpensALink) {
       {"Shift+Space", Key::Space, {.shift = true}, false},
       {"Alt+Enter", Key::Enter, {.alt = true}, false},
       {"Meta+Enter", Key::Enter, {.meta = true}, false},
+      {"Enter in another keyboard group", Key::Enter, {.other = true}, false},
       {"Esc", Key::Escape, {}, false},
       {"another key", Key::Other, {}, false},
   };

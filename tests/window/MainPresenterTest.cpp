@@ -691,6 +691,7 @@ TEST(Keys, EscWithoutShiftCtrlOrAltPressesCloseWhichSavesTheSettings) {
   } cases[] = {
       {"Esc", Key::Escape, {}, true},
       {"Meta+Esc", Key::Escape, {.meta = true}, true},
+      {"Esc in another keyboard group", Key::Escape, {.other = true}, true},
       {"Shift+Esc", Key::Escape, {.shift = true}, false},
       {"Ctrl+Esc", Key::Escape, {.control = true}, false},
       {"Alt+Esc", Key::Escape, {.alt = true}, false},

@@ -138,7 +138,7 @@ public:
   }
   void setChecked(ControlId box, bool checked) override { checks[box] = checked; }
   void showTextFields(bool multiLine) override { multiLineShown = multiLine; }
-  void setEnabled(ControlId control, bool on) override {
+  void enableControl(ControlId control, bool on) override {
     log.push_back(std::string(on ? "enable " : "disable ") + window::controlDesign(control).name);
     enabled[control] = on;
   }
@@ -176,7 +176,7 @@ public:
   }
   window::Point windowPosition() const override { return position; }
   window::Size clientSize() const override { return client; }
-  bool isMaximized() const override { return maximized; }
+  bool isWindowMaximized() const override { return maximized; }
   void placeWindow(window::Point p, window::Size c) override {
     position = p;
     client = c;

@@ -93,7 +93,9 @@ TEST(FieldText, AFieldTakesTheCodePagesCharactersAndNothingElse) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fieldTakes(c.c), c.taken) << c.what;
-    if (c.c <= 0xFFFF) EXPECT_EQ(fieldTakes(std::u16string(u"ab") + char16_t(c.c)), c.taken) << c.what;
+    if (c.c <= 0xFFFF) {
+      EXPECT_EQ(fieldTakes(std::u16string(u"ab") + char16_t(c.c)), c.taken) << c.what;
+    }
   }
   EXPECT_TRUE(fieldTakes(u""));
   EXPECT_FALSE(fieldTakes(u"a\xD83D\xDE00"));  // a surrogate pair: a character beyond the code page
