@@ -1,11 +1,10 @@
 #include "window/FolderList.h"
 
+#include "platform/Folders.h"
 #include "platform/IoError.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
 
 namespace window {
 
@@ -30,19 +29,7 @@ FolderRows folderRows(const std::string& folder, const std::vector<std::string>&
   return result;
 }
 
-std::string normalFolder(const std::string& path) {
-  if (path.empty()) throw platform::IoError(ENOENT);
-  std::filesystem::path p(path);
-  if (p.is_relative()) {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::current_path(ec);
-    if (ec) throw platform::IoError(ec.value());
-    p = base / p;
-  }
-  std::string s = p.lexically_normal().string();
-  while (s.size() > 1 && s.back() == '/') s.pop_back();
-  return s;
-}
+std::string normalFolder(const std::string& path) { return platform::normalFolder(path); }
 
 std::string driveText(const platform::Drive& drive) {
   std::string text = drive.mountPath;

@@ -1,6 +1,7 @@
 #include "window/MainPresenter.h"
 
 #include "platform/CodePage1251.h"
+#include "platform/Folders.h"
 #include "platform/IoError.h"
 #include "platform/NameFolding.h"
 #include "platform/Paths.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 
 namespace window {
@@ -25,10 +25,13 @@ platform::FolderContents platformReader(const std::string& folder, std::string_v
 }
 
 // The process's current folder, or the root when it cannot be had.
+// The process's current folder, the root when the system cannot give it.
 std::string startFolder() {
-  std::error_code ec;
-  const std::filesystem::path cwd = std::filesystem::current_path(ec);
-  return ec ? std::string("/") : cwd.string();
+  try {
+    return platform::currentFolder();
+  } catch (const platform::IoError&) {
+    return "/";
+  }
 }
 
 // The wait pointer, once a reading has found many names, until the object

@@ -836,7 +836,7 @@ void TForm1::showTextFields(bool multiLine) {
   }
 }
 
-void TForm1::setEnabled(ControlId id, bool enabled) {
+void TForm1::enableControl(ControlId id, bool enabled) {
   EnableWindow(control(id), enabled);
   // A group takes its controls with it.
   for (const window::ControlDesign& c : window::mainControls())
@@ -906,7 +906,7 @@ window::Size TForm1::clientSize() const {
   return window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)};
 }
 
-bool TForm1::isMaximized() const {
+bool TForm1::isWindowMaximized() const {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   GetWindowPlacement(window_, &placement);

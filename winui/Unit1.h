@@ -73,7 +73,7 @@ public:
   bool isChecked(window::ControlId box) const override;
   void setChecked(window::ControlId box, bool checked) override;
   void showTextFields(bool multiLine) override;
-  void setEnabled(window::ControlId control, bool enabled) override;
+  void enableControl(window::ControlId control, bool enabled) override;
   void focus(window::ControlId control) override;
   void setWaitPointer(bool on) override;
   void holdInput(bool hold) override;
@@ -83,7 +83,7 @@ public:
   void showError(const std::string& title, const std::string& text) override;
   window::Point windowPosition() const override;
   window::Size clientSize() const override;
-  bool isMaximized() const override;
+  bool isWindowMaximized() const override;
   void placeWindow(window::Point position, window::Size client) override;
   std::optional<window::Size> desktopSize() const override;
   void closeWindow() override;

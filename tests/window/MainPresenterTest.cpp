@@ -40,6 +40,18 @@ using Box = RecordingView::Box;
 
 std::string cp1251(const char* utf8) { return platform::utf8ToCp1251(utf8).value(); }
 
+// What re-reading a folder that is gone reports: the system's own error
+// number for it (Windows says the path is not found, number 3).
+#ifdef _WIN32
+constexpr const char* kFolderGone = "Invalid filename";
+constexpr bool kNamesAreBytes = false;  // Windows names are UTF-16
+constexpr bool kDrivesAreMounts = false;
+#else
+constexpr const char* kFolderGone = "File not found";
+constexpr bool kNamesAreBytes = true;
+constexpr bool kDrivesAreMounts = true;
+#endif
+
 class Browser : public ::testing::Test, public WindowFixture {
 protected:
   window::MainPresenter& p() { return presenter; }
@@ -150,6 +162,7 @@ TEST_F(Browser, SelectionRules) {
 }
 
 TEST_F(Browser, NamesKeepTheirBytes) {
+  if (!kNamesAreBytes) GTEST_SKIP() << "names that are no UTF-8 exist only where names are bytes";
   const std::string cp1251Name = "\xCF\xE8\xF1\xFC\xEC\xEE.txt";  // not UTF-8
   dir.createFile(cp1251Name);
   p().setFolder(dir.path() + "/");  // a trailing '/' is not kept
@@ -170,14 +183,14 @@ TEST_F(Browser, AVanishedFolderRaisesFileNotFoundAndTheListKeepsItsNames) {
     p().refreshFileList();
     FAIL() << "no error";
   } catch (const platform::IoError& e) {
-    EXPECT_STREQ(e.what(), "File not found");
+    EXPECT_STREQ(e.what(), kFolderGone);
   }
   EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt"));
   EXPECT_EQ(p().folder(), folder);
   // A mask change meets the same error, shown by the error display; the names
   // stay, and so does the new mask.
   view.type(ControlId::Edit_Mask, "*.txt");
-  EXPECT_THAT(view.boxes, ElementsAre(Box{Box::Error, "Parloven  ver 1.4", "File not found."}));
+  EXPECT_THAT(view.boxes, ElementsAre(Box{Box::Error, "Parloven  ver 1.4", std::string(kFolderGone) + "."}));
   EXPECT_THAT(listed(), ElementsAre("a.txt", "b.txt"));
   EXPECT_EQ(p().listedMask(), "*.txt");
 }
@@ -207,8 +220,8 @@ TEST_F(Browser, TheFolderListShowsThePathThenTheSubfoldersAndTheFolderIsCurrent)
   for (const window::FolderRow& row : view.rows) paths.push_back(row.path);
   ASSERT_GE(paths.size(), 3u);
   EXPECT_EQ(paths[paths.size() - 3], dir.at("top"));
-  EXPECT_EQ(paths[paths.size() - 2], dir.at("top/Alpha"));
-  EXPECT_EQ(paths.back(), dir.at("top/beta"));
+  EXPECT_EQ(paths[paths.size() - 2], platform::joinPath(dir.at("top"), "Alpha"));
+  EXPECT_EQ(paths.back(), platform::joinPath(dir.at("top"), "beta"));
   EXPECT_EQ(view.currentRow, static_cast<int>(paths.size()) - 3);
   EXPECT_EQ(view.rows, p().folderRows());
   // The current folder's row one level above its subfolders.
@@ -281,7 +294,7 @@ TEST_F(Browser, OpeningAVanishedFolderShowsTheErrorAndKeepsTheFolder) {
   std::filesystem::remove_all(dir.at("sub"));
   view.currentRow = static_cast<int>(view.rows.size()) - 1;
   EXPECT_TRUE(p().folderListKey(Key::Enter, {}));
-  EXPECT_THAT(view.boxes, ElementsAre(Box{Box::Error, "Parloven  ver 1.4", "File not found."}));
+  EXPECT_THAT(view.boxes, ElementsAre(Box{Box::Error, "Parloven  ver 1.4", std::string(kFolderGone) + "."}));
   EXPECT_EQ(p().folder(), dir.path());
   EXPECT_THAT(listed(), ElementsAre("top.txt"));
 }
@@ -344,6 +357,11 @@ protected:
           }}) {
     dir.createFolder("A/sub");
     dir.createFolder("A/B/deep");
+  }
+  // The drives here are made-up mount points in a temporary folder: a Linux
+  // form of a drive (Windows' drives are letters).
+  void SetUp() override {
+    if (!kDrivesAreMounts) GTEST_SKIP() << "drives are mount points only on Linux";
   }
   window::MainPresenter& p() { return w.presenter; }
 

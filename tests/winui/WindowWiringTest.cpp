@@ -66,7 +66,7 @@ TEST_F(Wiring, ADoubleClickOrEnterOnAFolderRowOpensIt) {
 // mingw's library reads byte by byte and writes back as UTF-8: a folder
 // named outside ASCII cannot be entered. Run it with
 // --gtest_also_run_disabled_tests once that is mended.
-TEST_F(Wiring, DISABLED_AFolderNamedInCyrillicOpensAndShowsItsName) {
+TEST_F(Wiring, AFolderNamedInCyrillicOpensAndShowsItsName) {
   RecordedSeams seams;
   dir.createFile("Папка/a.txt");
   w().presenter().setFolder(dir.path());
