@@ -346,6 +346,9 @@ if [ -f "$windows_build/Parloven.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
   probe=$windows_build/packaging/windows/windows_probe.exe
   wine_prefix=$win/wineprefix
   "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" --create
+  # Painted on the X display, as a user sees it (not Wine's null driver).
+  "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f \
+    > /dev/null 2>&1
   painted() {  # program: milliseconds until painted, as the probe tells
     (cd "$win/empty" && "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" "$probe" start 60000 "$(winpath "$1")") |
       tr -d '\r' | sed -n 's/^painted after \([0-9.]*\) ms$/\1/p'

@@ -59,7 +59,7 @@ while IFS= read -r -d '' program; do
     fi
     case " ${imported[*]} " in *" $dll "*) ;; *) imported+=("$dll") ;; esac
   done < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p')
-done < <(find "$build_dir" \( -path "$build_dir/wineprefix" -o -name CMakeFiles \) -prune \
+done < <(find "$build_dir" \( -name wineprefix -o -name CMakeFiles -o -name stage \) -prune \
   -o -name '*.exe' -type f -print0)
 
 if [ ${#foreign[@]} -ne 0 ]; then

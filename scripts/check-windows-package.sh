@@ -52,6 +52,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 scripts/wine-run.sh --prefix "$prefix" --create
 wine() { scripts/wine-run.sh --prefix "$prefix" "$@"; }
+# The windows on the display, as a user sees them (not Wine's null driver).
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f >/dev/null 2>&1
 winpath() { echo "Z:${1//\//\\}"; }
 
 # 2. The version resource.

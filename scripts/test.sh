@@ -2,8 +2,9 @@
 # Installs what is missing, checks the C++ files' format, builds Parloven and
 # runs every test:
 #   1. the unit and widget tests (headless) of the normal build in build/;
-#   2. the Windows build (scripts/build-windows.sh, in build-windows/) and its
-#      tests under Wine;
+#   2. the Windows build (scripts/build-windows.sh, in build-windows/), its
+#      tests under Wine, and its release: the portable zip and the installer
+#      (scripts/check-windows-package.sh);
 #   3. the desktop files and the Debian package (scripts/check-package.sh);
 #   4. the whole test suite again with AddressSanitizer and
 #      UndefinedBehaviorSanitizer (scripts/sanitize.sh, in build-asan/);
@@ -44,6 +45,9 @@ scripts/build-windows.sh
 # Every line marked, so that no closing line of this run is ever taken for
 # the summary of the unit and widget tests.
 ctest --test-dir build-windows --output-on-failure -j2 2>&1 | sed -u 's/^/windows| /'
+
+stage "the Windows release: the zip and the installer under Wine"
+scripts/check-windows-package.sh build-windows
 
 stage "desktop files and the Debian package"
 scripts/check-package.sh build
