@@ -106,10 +106,13 @@ TForm2::~TForm2() {
 }
 
 void TForm2::createControls() {
-  // The usage text, all of the client area.
+  // The usage text, all of the client area: the lines joined by CR LF, the
+  // opening empty ones too (they lie under the panel).
   std::wstring text;
+  bool first = true;
   for (const std::string& line : help::helpLines()) {
-    if (!text.empty()) text += L"\r\n";
+    if (!first) text += L"\r\n";
+    first = false;
     text += platform::toWide(line);
   }
   helpText_ = text;

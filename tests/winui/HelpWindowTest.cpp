@@ -4,6 +4,8 @@
 
 #include "WinuiTestSupport.h"
 
+#include "platform/WideText.h"
+#include "window/HelpDesign.h"
 #include "winui/MessageLoop.h"
 #include "winui/Unit2.h"
 #include "winui/WinText.h"
@@ -42,6 +44,37 @@ TEST(HelpWindow, AFixedWindowWithMinimizeAndSystemMenuAndTheReadOnlyText) {
   const std::wstring text = winui::windowText(help.memo());
   EXPECT_NE(text.find(L"Программа предназначена для поиска и замены"), std::wstring::npos);
   EXPECT_EQ(text.rfind(L"   (c) Parloven, 2026"), text.size() - 21);
+}
+
+// The text opens with empty lines that the panel covers; the first written
+// line stands just below the panel when the window first shows.
+TEST(HelpWindow, TheTextIsEveryHelpLineEmptyOnesTooWithTheFirstWrittenLineBelowThePanel) {
+  const std::vector<std::string>& lines = window::help::helpLines();
+  std::wstring expected;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    expected += (i == 0 ? L"" : L"\r\n") + platform::toWide(lines[i]);
+  TForm2 help(kTitle);
+  EXPECT_EQ(winui::windowText(help.memo()), expected);
+
+  std::size_t firstWritten = 0;
+  while (firstWritten < lines.size() && lines[firstWritten].empty()) ++firstWritten;
+  ASSERT_GT(firstWritten, 0u);
+  ASSERT_LT(firstWritten, lines.size());
+  help.showHelp();
+  pump();
+  ASSERT_EQ(SendMessageW(help.memo(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  const auto lineTop = [&](std::size_t line) {
+    const LRESULT at = SendMessageW(help.memo(), EM_LINEINDEX, line, 0);
+    POINT top{0, static_cast<short>(HIWORD(SendMessageW(help.memo(), EM_POSFROMCHAR, at, 0)))};
+    MapWindowPoints(help.memo(), help.handle(), &top, 1);
+    return top.y;
+  };
+  const LONG panelBottom = placeInParent(help.infoPanel()).bottom;
+  EXPECT_LT(lineTop(firstWritten - 1), panelBottom);  // the last empty line is still under it
+  EXPECT_GE(lineTop(firstWritten), panelBottom);
+  const std::wstring written = platform::toWide(lines[firstWritten]);
+  const LRESULT at = SendMessageW(help.memo(), EM_LINEINDEX, firstWritten, 0);
+  EXPECT_EQ(winui::windowText(help.memo()).substr(static_cast<std::size_t>(at), written.size()), written);
 }
 
 TEST(HelpWindow, ThePanelLiesInsideTheTextsEdgeClearOfItsScrollBarWithTheLabelsAsDesigned) {
