@@ -937,5 +937,9 @@ std::optional<window::Size> TForm1::desktopSize() const {
 void TForm1::closeWindow() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
 void TForm1::showHelp() {
+  if (!help_ && makeHelp_) {
+    help_ = makeHelp_();
+    makeHelp_ = nullptr;  // once made; a maker that failed is asked again next time
+  }
   if (help_) help_->showHelp();
 }
