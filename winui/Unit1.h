@@ -112,9 +112,10 @@ private:
   void applyDpi();
   // Every control where the design's layout puts it for the client size.
   void placeControls();
-  window::Size labelSize(window::ControlId label) const;
+  // A label's caption in the text font, measured on dc (which has that font).
+  window::Size labelSize(window::ControlId label, HDC dc) const;
   // What a check box needs for its box and caption, in pixels.
-  int checkBoxWidth(HWND box) const;
+  int checkBoxWidth(HWND box, HDC dc) const;
   // The colours for the system's settings: the design's, or the system's
   // own in high-contrast mode.
   void applyColours();
