@@ -11,29 +11,32 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <exception>
+#include <memory>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-  // Version 6 of the common controls (the manifest asks for it), and COM
-  // for handing the help window's links to the programs that open them.
+  // Version 6 of the common controls (the manifest asks for it). COM, which
+  // the help window's links need, is taken up when a link is opened
+  // (winui/SystemSeams.cpp), not here: the main window comes up sooner.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   int exitCode = 1;
   try {
     // Next to the executable, or in the user's application-data folder when
     // that folder cannot be written (settings/SettingsLocation.h).
     TForm1 mainWindow(settings::settingsLocationForProgram(platform::executablePath()));
-    TForm2 helpWindow;
-    mainWindow.setHelpWindow(&helpWindow);
+    // The help window is made when "Помощь" is first pressed.
+    std::unique_ptr<TForm2> helpWindow;
+    mainWindow.setHelpWindowMaker([&helpWindow] {
+      helpWindow = std::make_unique<TForm2>();
+      return helpWindow.get();
+    });
     mainWindow.onClosed = [] { PostQuitMessage(0); };
     mainWindow.show(showCommand);
     exitCode = winui::runMessageLoop();
   } catch (...) {
     winui::showError(std::current_exception());
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   return exitCode;
 }

@@ -1,8 +1,21 @@
 #include "winui/SystemSeams.h"
 
+#include <objbase.h>
 #include <shellapi.h>
 
 namespace winui {
+
+namespace {
+
+// COM on this thread, as ShellExecuteW wants it for the handlers it may hand
+// an address to: taken up the first time an address is opened, rather than
+// at the start, and kept until the program ends.
+void comOnThisThread() {
+  thread_local const HRESULT taken = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  static_cast<void>(taken);
+}
+
+}  // namespace
 
 SystemSeams systemCalls() {
   SystemSeams calls;
@@ -10,6 +23,7 @@ SystemSeams systemCalls() {
     return MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
   };
   calls.openAddress = [](const std::wstring& address) {
+    comOnThisThread();
     ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   };
   calls.beep = [] { MessageBeep(MB_OK); };

@@ -484,31 +484,27 @@ void TForm1::applyDpi() {
   }
   SendMessageW(control(ControlId::DLBox), LB_SETITEMHEIGHT, 0, scaled(window::kFolderItemHeight, dpi_));
   SendMessageW(control(ControlId::FLBox), LB_SETITEMHEIGHT, 0, scaled(window::kFileItemHeight, dpi_));
-  placeControls();
   // The drive selector's closed height as designed: its selection field's
   // height is what the system lets one set, and the selector follows it.
+  // The closed height comes with the font, wherever the selector stands, so
+  // the controls are placed once, after it.
   HWND drives = control(ControlId::DCBox);
   RECT closed;
   GetWindowRect(drives, &closed);
   const int item = static_cast<int>(SendMessageW(drives, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
   const int wanted = scaled(window::controlDesign(ControlId::DCBox).place.height, dpi_);
-  if (closed.bottom - closed.top != wanted) {
+  if (closed.bottom - closed.top != wanted)
     SendMessageW(drives, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item + wanted - (closed.bottom - closed.top));
-    placeControls();
-  }
+  placeControls();
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
-window::Size TForm1::labelSize(ControlId label) const {
+window::Size TForm1::labelSize(ControlId label, HDC dc) const {
   const std::wstring caption = winui::windowText(control(label));
-  HDC dc = GetDC(control(label));
-  HGDIOBJ old = SelectObject(dc, font_.get());
   SIZE extent{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(control(label), dc);
   // Rounded up: scaled back, the label is never narrower than its caption.
   const auto up = [this](int pixels) {
     return (pixels * 96 + static_cast<int>(dpi_) - 1) / static_cast<int>(dpi_);
@@ -521,9 +517,13 @@ void TForm1::placeControls() {
   RECT client;
   GetClientRect(window_, &client);
   if (client.right <= 0 || client.bottom <= 0) return;  // minimized
+  // The captions are measured on one screen context in the text font, as
+  // the controls draw them.
+  HDC dc = GetDC(window_);
+  HGDIOBJ old = SelectObject(dc, font_.get());
   const window::MainLayout layout =
       window::mainLayout(window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)},
-                         [this](ControlId id) { return labelSize(id); });
+                         [this, dc](ControlId id) { return labelSize(id, dc); });
   for (const window::ControlDesign& c : window::mainControls()) {
     const window::Rect& r = layout[static_cast<std::size_t>(c.id)];
     const int x = scaled(r.x, dpi_);
@@ -534,19 +534,17 @@ void TForm1::placeControls() {
       height += kDropDownEntries * scaled(window::kFileItemHeight + 3, dpi_);
     // A check box's caption in a stand-in face that is a little wider than
     // the design's takes the room to its right rather than being cut.
-    if (c.kind == ControlKind::CheckBox) width = std::max(width, checkBoxWidth(control(c.id)));
+    if (c.kind == ControlKind::CheckBox) width = std::max(width, checkBoxWidth(control(c.id), dc));
     SetWindowPos(control(c.id), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  SelectObject(dc, old);
+  ReleaseDC(window_, dc);
 }
 
-int TForm1::checkBoxWidth(HWND box) const {
+int TForm1::checkBoxWidth(HWND box, HDC dc) const {
   const std::wstring caption = winui::windowText(box);
-  HDC dc = GetDC(box);
-  HGDIOBJ old = SelectObject(dc, font_.get());
   SIZE extent{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(box, dc);
   return GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi_) + scaled(kCheckGap, dpi_) + extent.cx;
 }
 
@@ -937,5 +935,9 @@ std::optional<window::Size> TForm1::desktopSize() const {
 void TForm1::closeWindow() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
 void TForm1::showHelp() {
+  if (!help_ && makeHelp_) {
+    help_ = makeHelp_();
+    makeHelp_ = nullptr;  // once made; a maker that failed is asked again next time
+  }
   if (help_) help_->showHelp();
 }

@@ -45,6 +45,10 @@ public:
   window::MainPresenter& presenter() { return *presenter_; }
   // The help window that "Помощь" shows (not owned).
   void setHelpWindow(TForm2* help) { help_ = help; }
+  // Or the maker of that window, called the first time "Помощь" is pressed
+  // and not again; the window it gives stays its caller's. The program's
+  // start is spared a window that is shown only on request.
+  void setHelpWindowMaker(std::function<TForm2*()> make) { makeHelp_ = std::move(make); }
 
   // Shows the window (showCommand as ShowWindow takes it) and tells the presenter.
   void show(int showCommand = SW_SHOWNORMAL);
@@ -108,9 +112,10 @@ private:
   void applyDpi();
   // Every control where the design's layout puts it for the client size.
   void placeControls();
-  window::Size labelSize(window::ControlId label) const;
+  // A label's caption in the text font, measured on dc (which has that font).
+  window::Size labelSize(window::ControlId label, HDC dc) const;
   // What a check box needs for its box and caption, in pixels.
-  int checkBoxWidth(HWND box) const;
+  int checkBoxWidth(HWND box, HDC dc) const;
   // The colours for the system's settings: the design's, or the system's
   // own in high-contrast mode.
   void applyColours();
@@ -126,6 +131,7 @@ private:
   std::array<std::unique_ptr<winui::FieldEdit>, window::kControlCount> fields_;
   std::unique_ptr<window::MainPresenter> presenter_;
   TForm2* help_ = nullptr;
+  std::function<TForm2*()> makeHelp_;
 
   UINT dpi_ = 96;
   winui::Font font_;

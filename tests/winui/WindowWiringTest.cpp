@@ -6,10 +6,14 @@
 
 #include "platform/WideText.h"
 #include "tests/support/Files.h"
+#include "winui/Unit2.h"
 #include "winui/WaitPointer.h"
 #include "winui/WinText.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -153,6 +157,49 @@ TEST_F(Wiring, TickingMultiLineByAClickShowsTheMemosWithTheTexts) {
   EXPECT_TRUE(IsWindowVisible(c(ControlId::Memo_Find)));
   EXPECT_FALSE(IsWindowVisible(c(ControlId::Edit_Find)));
   EXPECT_EQ(w().presenter().memoFindText(), "abc");
+}
+
+// The program makes its help window only when "Помощь" is first pressed;
+// later presses show that same window.
+TEST_F(Wiring, HelpMakesTheHelpWindowAtTheFirstPressOnly) {
+  int made = 0;
+  std::unique_ptr<TForm2> help;
+  w().setHelpWindowMaker([&] {
+    ++made;
+    help = std::make_unique<TForm2>("Parloven  ver 1.4");
+    return help.get();
+  });
+  pump();
+  EXPECT_EQ(made, 0);
+  postClick(c(ControlId::But_Help));
+  pump();
+  ASSERT_EQ(made, 1);
+  EXPECT_TRUE(IsWindowVisible(help->handle()));
+  ShowWindow(help->handle(), SW_HIDE);
+  postClick(c(ControlId::But_Help));
+  pump();
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(IsWindowVisible(help->handle()));
+}
+
+// A maker that failed is asked again at the next press; its error is shown.
+TEST_F(Wiring, HelpAsksAFailedMakerAgain) {
+  RecordedSeams seams;
+  int asked = 0;
+  TForm2 help("Parloven  ver 1.4");
+  w().setHelpWindowMaker([&]() -> TForm2* {
+    if (++asked == 1) throw std::runtime_error("The help window could not be created");
+    return &help;
+  });
+  postClick(c(ControlId::But_Help));
+  pump();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(seams.boxes.size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(help.handle()));
+  postClick(c(ControlId::But_Help));
+  pump();
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(IsWindowVisible(help.handle()));
 }
 
 }  // namespace
