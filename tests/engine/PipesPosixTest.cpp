@@ -14,7 +14,7 @@ namespace {
 
 using testsupport::TempFolder;
 
-TEST(SpecialFiles, APipeIsNeitherLoadedNorSavedOnto) {
+TEST(Pipes, APipeIsNeitherLoadedNorSavedOnto) {
   TempFolder dir;
   const std::string path = dir.at("pipe");
   ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
