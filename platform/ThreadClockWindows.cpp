@@ -4,13 +4,16 @@
 
 namespace platform {
 
-long long threadCpuNanoseconds() {
-  FILETIME created{}, exited{}, kernel{}, user{};
-  if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0;
-  const auto ticks = [](const FILETIME& t) {
-    return static_cast<long long>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
-  };
-  return (ticks(kernel) + ticks(user)) * 100;  // 100-nanosecond units
+// The thread's processor cycles. Where the system does not count them (Wine
+// answers no), the performance counter stands in: a thread's times move in
+// steps of 15 ms or so, too coarse to tell a repaint's share of a run, and
+// wall time tells it well enough for that.
+long long threadProcessorUse() {
+  ULONG64 cycles = 0;
+  if (QueryThreadCycleTime(GetCurrentThread(), &cycles)) return static_cast<long long>(cycles);
+  LARGE_INTEGER counter{};
+  QueryPerformanceCounter(&counter);
+  return counter.QuadPart;
 }
 
 }  // namespace platform

@@ -70,15 +70,15 @@ void runJob(RunHost& host, engine::TextBuffer& buffer, const std::string& path) 
 class RepaintBudget {
 public:
   void afterFile(RunHost& host) {
-    const long long now = platform::threadCpuNanoseconds();
+    const long long now = platform::threadProcessorUse();
     if (painting_ * kShareDivisor > now - start_) return;
     host.repaintNow();
-    painting_ += platform::threadCpuNanoseconds() - now;
+    painting_ += platform::threadProcessorUse() - now;
   }
 
 private:
   static constexpr long long kShareDivisor = 10;
-  const long long start_ = platform::threadCpuNanoseconds();
+  const long long start_ = platform::threadProcessorUse();
   long long painting_ = 0;
 };
 
