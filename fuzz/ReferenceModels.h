@@ -58,7 +58,8 @@ inline std::string profileReadModel(std::string_view v) {
 // header is a line that starts (after blanks) with '[' and holds a ']'
 // later; only the first header of the section opens the lines searched, the
 // next header of any name closes them; comments start with ';'; the first
-// line holding '=' whose key matches gives the value.
+// line whose key matches decides: holding '=' it gives the value, without
+// '=' (a key with no value) it gives none.
 inline std::optional<std::string> profileLookupModel(std::string_view contents, std::string_view section,
                                                      std::string_view key) {
   auto same = [](std::string_view a, std::string_view b) {
@@ -94,8 +95,11 @@ inline std::optional<std::string> profileLookupModel(std::string_view contents, 
     }
     if (state != Inside) continue;
     const std::size_t eq = line.find('=');
-    if (eq != std::string_view::npos && same(profileTrimModel(line.substr(0, eq)), key))
-      return profileReadModel(line.substr(eq + 1));
+    if (eq == std::string_view::npos) {
+      if (same(line, key)) return std::nullopt;
+      continue;
+    }
+    if (same(profileTrimModel(line.substr(0, eq)), key)) return profileReadModel(line.substr(eq + 1));
   }
   return std::nullopt;
 }
