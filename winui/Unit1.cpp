@@ -517,6 +517,9 @@ void TForm1::placeControls() {
   RECT client;
   GetClientRect(window_, &client);
   if (client.right <= 0 || client.bottom <= 0) return;  // minimized
+  const Placement now{client.right, client.bottom, dpi_};
+  if (now == placedFor_) return;
+  placedFor_ = now;
   // The captions are measured on one screen context in the text font, as
   // the controls draw them.
   HDC dc = GetDC(window_);

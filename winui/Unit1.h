@@ -110,7 +110,9 @@ private:
   winui::FieldEdit* field(window::ControlId id) const;
   // Fonts, item heights and the places of every control for the density.
   void applyDpi();
-  // Every control where the design's layout puts it for the client size.
+  // Every control where the design's layout puts it for the client size,
+  // when the client size or the density differs from the ones they were
+  // last placed for (a window is told its size again when first shown).
   void placeControls();
   // A label's caption in the text font, measured on dc (which has that font).
   window::Size labelSize(window::ControlId label, HDC dc) const;
@@ -134,6 +136,11 @@ private:
   std::function<TForm2*()> makeHelp_;
 
   UINT dpi_ = 96;
+  struct Placement {
+    int width = -1, height = -1;
+    UINT dpi = 0;
+    bool operator==(const Placement&) const = default;
+  } placedFor_;  // the client size and density the controls were last placed for
   winui::Font font_;
   winui::Font boldFont_;
   HICON openFolder_ = nullptr;

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,39 @@ TEST_F(MainWindow, ResizingFollowsTheAnchorsAndTheLayoutRuleAndKeepsTheLeastSize
   w().presenter().setBounds({10, 20, 30, 40});
   EXPECT_EQ(w().presenter().bounds(), (settings::Rect{10, 20, 610, 300}));
   EXPECT_GT(placeInParent(c(ControlId::Memo_Find)).bottom - placeInParent(c(ControlId::Memo_Find)).top, 0);
+}
+
+// Moves of any control, counted while alive.
+class MoveCounter {
+public:
+  explicit MoveCounter(const std::vector<HWND>& controls) : controls_(controls) {
+    for (HWND control : controls_) SetWindowSubclass(control, counting, 1, reinterpret_cast<DWORD_PTR>(this));
+  }
+  ~MoveCounter() {
+    for (HWND control : controls_) RemoveWindowSubclass(control, counting, 1);
+  }
+  int moves = 0;
+
+private:
+  static LRESULT CALLBACK counting(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR self) {
+    if (message == WM_WINDOWPOSCHANGING) ++reinterpret_cast<MoveCounter*>(self)->moves;
+    return DefSubclassProc(window, message, wParam, lParam);
+  }
+  std::vector<HWND> controls_;
+};
+
+TEST_F(MainWindow, TheControlsArePlacedAgainOnlyWhenTheClientSizeChanges) {
+  std::vector<HWND> controls;
+  for (const window::ControlDesign& d : window::mainControls()) controls.push_back(c(d.id));
+  MoveCounter counter(controls);
+  // The size a window is told again when it is first shown.
+  const SIZE client = clientOf(w().handle());
+  SendMessageW(w().handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.cx, client.cy));
+  EXPECT_EQ(counter.moves, 0);
+  resizeClient(client.cx + 40, client.cy + 30);
+  EXPECT_GE(counter.moves, static_cast<int>(controls.size()));
+  EXPECT_EQ(placeInParent(c(ControlId::But_Cancel)).top, 332 + 30);
 }
 
 // The captions in the controls' own fonts: each fits its control.
