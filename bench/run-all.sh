@@ -323,7 +323,10 @@ info "   (its job time; cat of the file: $(median "${t_tailcat[@]}") s)" "$(medi
 # the smallest Windows program showing a window with one line of text
 # (bench/MinimalWin32Window.cpp), started alternately in the same run by the
 # same probe (packaging/windows/WindowsProbe.cpp). The program is a copy in a
-# folder of its own whose Parloven.ini names an empty folder.
+# folder of its own whose Parloven.ini names an empty folder. For
+# information, in the same rotation: the main window's controls alone, made
+# and painted with nothing else (bench/Win32ControlsOnly.cpp), which shows
+# what the window's standard controls cost by themselves under Wine.
 windows_build=${WINDOWS_BUILD_DIR:-$repo/build-windows}
 if [ -f "$windows_build/Parloven.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
   progress "6. Windows under Wine"
@@ -333,7 +336,8 @@ if [ -f "$windows_build/Parloven.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
   win=$data/windows
   mkdir -p "$win/program" "$win/empty"
   cp "$windows_build/Parloven.exe" "$win/program/"
-  cp "$windows_build/packaging/windows/minimal_win32_window.exe" "$win/"
+  cp "$windows_build/packaging/windows/minimal_win32_window.exe" "$windows_build/packaging/windows/win32_controls_only.exe" \
+    "$win/"
   winpath() { echo "Z:${1//\//\\}"; }
   printf '[Option]\r\nDir=%s\r\n' "$(winpath "$win/empty")" > "$win/program/Parloven.ini"
   xvfb_pid=
@@ -353,15 +357,20 @@ if [ -f "$windows_build/Parloven.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
     (cd "$win/empty" && "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" "$probe" start 60000 "$(winpath "$1")") |
       tr -d '\r' | sed -n 's/^painted after \([0-9.]*\) ms$/\1/p'
   }
-  w_prog=() w_min=()
+  seconds() { awk -v m="$(painted "$1")" 'BEGIN { printf "%.6f", m / 1000 }'; }
+  w_prog=() w_min=() w_controls=()
   painted "$win/minimal_win32_window.exe" > /dev/null  # Wine's first start loads more
   for ((r = 1; r <= rounds + 2; r++)); do
     progress "   round $r/$((rounds + 2))"
-    w_min+=("$(awk -v m="$(painted "$win/minimal_win32_window.exe")" 'BEGIN { printf "%.6f", m / 1000 }')")
-    w_prog+=("$(awk -v m="$(painted "$win/program/Parloven.exe")" 'BEGIN { printf "%.6f", m / 1000 }')")
+    w_min+=("$(seconds "$win/minimal_win32_window.exe")")
+    w_controls+=("$(seconds "$win/win32_controls_only.exe")")
+    w_prog+=("$(seconds "$win/program/Parloven.exe")")
   done
   row "6. Windows start-up under Wine" "$(median "${w_prog[@]}")" s "minimal Win32 window, one line" \
     "$(median "${w_min[@]}")" max 1.5
+  controls_median=$(median "${w_controls[@]}")
+  info "   (its controls alone, $(awk -v a="$controls_median" -v b="$(median "${w_min[@]}")" \
+    'BEGIN { printf "%.2f", a / b }')x the minimal)" "$controls_median" s ""
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
 else
   progress "6. Windows under Wine: skipped (no $windows_build/Parloven.exe or no Wine)"

@@ -5,6 +5,7 @@
 #include "window/FieldText.h"
 #include "window/Fonts.h"
 #include "window/Texts.h"
+#include "winui/ControlClasses.h"
 #include "winui/ErrorDisplay.h"
 #include "winui/FieldEdit.h"
 #include "winui/InputDiscard.h"
@@ -89,8 +90,8 @@ void registerClass() {
   if (!registered) throw std::runtime_error("The main window's class could not be registered");
 }
 
-constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+constexpr DWORD kStyle = winui::kMainWindowStyle;
+constexpr DWORD kExStyle = winui::kMainWindowExStyle;
 
 // The outer size of a window whose client area is client pixels.
 SIZE outerSize(SIZE client, UINT dpi) {
@@ -139,60 +140,10 @@ void TForm1::createControls() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   for (const window::ControlDesign& c : window::mainControls()) {
     HWND parent = c.parent ? control(*c.parent) : window_;
-    const wchar_t* className = L"STATIC";
-    DWORD style = WS_CHILD | WS_VISIBLE;
-    DWORD exStyle = 0;
-    switch (c.kind) {
-      case ControlKind::GroupBox:
-        className = L"BUTTON";
-        style |= BS_GROUPBOX | WS_CLIPCHILDREN;
-        exStyle |= WS_EX_CONTROLPARENT;
-        break;
-      case ControlKind::Label:
-        style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-        break;
-      case ControlKind::CountLabel:
-        style |= SS_RIGHT | SS_NOPREFIX | SS_ENDELLIPSIS;  // one line, whatever the count
-        break;
-      case ControlKind::DriveSelector:
-        className = WC_COMBOBOXW;
-        style |= CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-        break;
-      case ControlKind::FolderList:
-        className = WC_LISTBOXW;
-        style |=
-            LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP;
-        exStyle |= WS_EX_CLIENTEDGE;
-        break;
-      case ControlKind::FileList:
-        className = WC_LISTBOXW;
-        style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP;
-        exStyle |= WS_EX_CLIENTEDGE;
-        break;
-      case ControlKind::MaskField:
-      case ControlKind::LineField:
-        className = WC_EDITW;
-        style |= ES_AUTOHSCROLL | WS_TABSTOP;
-        exStyle |= WS_EX_CLIENTEDGE;
-        break;
-      case ControlKind::MemoField:
-        className = WC_EDITW;
-        style |=
-            ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
-        exStyle |= WS_EX_CLIENTEDGE;
-        break;
-      case ControlKind::CheckBox:
-        className = L"BUTTON";
-        style |= BS_AUTOCHECKBOX | WS_TABSTOP;
-        break;
-      case ControlKind::Button:
-        className = L"BUTTON";
-        style |= BS_PUSHBUTTON | WS_TABSTOP;  // never the default button
-        break;
-    }
+    const winui::ControlClass kindClass = winui::controlClass(c.kind);
     HWND made =
-        CreateWindowExW(exStyle, className, platform::toWide(c.caption).c_str(), style, c.place.x, c.place.y,
-                        c.place.width, c.place.height, parent,
+        CreateWindowExW(kindClass.exStyle, kindClass.name, platform::toWide(c.caption).c_str(), kindClass.style,
+                        c.place.x, c.place.y, c.place.width, c.place.height, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(c.id))),
                         instance, nullptr);
     if (!made) throw std::runtime_error(std::string("The control ") + c.name + " could not be created");

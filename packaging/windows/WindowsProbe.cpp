@@ -102,6 +102,13 @@ int start(int timeoutMs, int count, wchar_t** arguments) {
   int result = 1;
   if (search.found != nullptr) {
     // What the window still has to paint is painted now, by its own thread.
+    // A window can be visible before the program has marked what it must
+    // paint (while it is still being shown): a message answered by its
+    // thread first waits for the program to come back to its message loop,
+    // and what it has to paint by then is painted too.
+    RedrawWindow(search.found, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(search.found, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(timeoutMs), &ignored);
     RedrawWindow(search.found, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const double painted = elapsedMs();
     wchar_t title[256] = L"";
