@@ -74,19 +74,20 @@ NativeFile openFile(const std::string& path, OpenFor how, SystemError& error) {
     error = errno;
     return kNoFile;
   }
-  if (lock != 0) {
-    // Locks are taken on regular files only: a folder or a device gives
-    // itself away to the caller's look at the file's kind.
+  // Only a regular file is refused for a lock held elsewhere: a folder or a
+  // device gives itself away to the caller's look at the file's kind. The
+  // kind is asked only then, so that opening a file costs no extra call.
+  if (lock != 0 && !lockOrRefused(handle, lock)) {
     struct stat st {};
-    if (::fstat(handle, &st) == 0 && S_ISREG(st.st_mode) && !lockOrRefused(handle, lock)) {
+    if (::fstat(handle, &st) == 0 && S_ISREG(st.st_mode)) {
       ::close(handle);
       error = EWOULDBLOCK;
       return kNoFile;
     }
   }
-  // Reads and writes of regular files wait for the disk as usual.
-  const int now = ::fcntl(handle, F_GETFL);
-  if (now >= 0) ::fcntl(handle, F_SETFL, now & ~O_NONBLOCK);
+  // Reads and writes of regular files wait for the disk as usual (open set
+  // no status flag but O_NONBLOCK).
+  ::fcntl(handle, F_SETFL, 0);
   error = 0;
   return handle;
 }
