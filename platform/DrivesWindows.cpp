@@ -1,15 +1,12 @@
 #include "platform/Drives.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/WideText.h"
 
 #include <windows.h>
 
 namespace platform {
 namespace {
-
-char upperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The roots of the drive letters in use, "A:\" to "Z:\" in order.
 std::vector<std::wstring> driveRoots() {
@@ -52,10 +49,10 @@ std::vector<Drive> listDrives(const std::string&) {
 }
 
 int driveOfPath(const std::vector<Drive>& drives, const std::string& path) {
-  if (path.size() < 2 || path[1] != ':' || !isLetter(path[0])) return -1;
+  if (path.size() < 2 || path[1] != ':' || !isAsciiLetter(path[0])) return -1;
   for (std::size_t i = 0; i < drives.size(); ++i) {
     const std::string& root = drives[i].mountPath;
-    if (root.size() >= 2 && root[1] == ':' && upperLetter(root[0]) == upperLetter(path[0]))
+    if (root.size() >= 2 && root[1] == ':' && asciiUpper(root[0]) == asciiUpper(path[0]))
       return static_cast<int>(i);
   }
   return -1;

@@ -182,25 +182,9 @@ SystemError outOfRoomError() { return ERROR_DISK_FULL; }
 SystemError unsupportedError() { return ERROR_NOT_SUPPORTED; }
 
 std::string linkTarget(const std::string& path) {
-  const std::wstring wide = systemPath(path);
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  const DWORD attributes = GetFileAttributesW(systemPath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path;
-  const HANDLE handle =
-      CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::string();
-  std::wstring target(32768, L'\0');
-  const DWORD length =
-      GetFinalPathNameByHandleW(handle, target.data(), static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
-  CloseHandle(handle);
-  if (length == 0 || length >= target.size()) return std::string();
-  target.resize(length);
-  // The answer comes as \\?\C:\... or \\?\UNC\server\share\...
-  if (target.rfind(L"\\\\?\\UNC\\", 0) == 0)
-    target = L"\\\\" + target.substr(8);
-  else if (target.rfind(L"\\\\?\\", 0) == 0)
-    target = target.substr(4);
-  return fromWide(target);
+  return finalPath(path).value_or(std::string());
 }
 
 std::string processTag() { return std::to_string(GetCurrentProcessId()); }

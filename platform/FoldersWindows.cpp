@@ -18,13 +18,6 @@ namespace platform {
 
 namespace {
 
-// A path Windows gave with the "\\?\" prefix, without it.
-std::string withoutVerbatimPrefix(std::wstring_view path) {
-  if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) return "\\\\" + fromWide(path.substr(8));
-  if (path.rfind(L"\\\\?\\", 0) == 0) return fromWide(path.substr(4));
-  return fromWide(path);
-}
-
 bool isFolder(const std::string& path) {
   const DWORD attributes = ::GetFileAttributesW(systemPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -63,7 +56,7 @@ std::string executablePath() {
     const DWORD size = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (size == 0) return {};
     // A path cut to the buffer fills it completely.
-    if (size < buffer.size()) return withoutVerbatimPrefix(std::wstring_view(buffer.data(), size));
+    if (size < buffer.size()) return fromSystemPath(std::wstring_view(buffer.data(), size));
     if (buffer.size() >= 1u << 16) return {};  // no Windows path is that long
     buffer.resize(buffer.size() * 2);
   }
@@ -74,7 +67,7 @@ std::string currentFolder() {
   for (;;) {
     const DWORD size = ::GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
     if (size == 0) throw IoError(static_cast<int>(::GetLastError()));
-    if (size < buffer.size()) return withoutVerbatimPrefix(std::wstring_view(buffer.data(), size));
+    if (size < buffer.size()) return fromSystemPath(std::wstring_view(buffer.data(), size));
     buffer.resize(size);  // the size needed, its terminating NUL included
   }
 }
@@ -85,21 +78,7 @@ std::string normalFolder(const std::string& path) {
   return absoluteNormalPath(path, currentFolder());
 }
 
-std::optional<std::string> realPath(const std::string& path) {
-  // No access asked for: enough to learn the name, whoever holds the file.
-  const Handle file(::CreateFileW(systemPath(path).c_str(), 0,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!file.isOpen()) return std::nullopt;
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD size = ::GetFinalPathNameByHandleW(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (size == 0) return std::nullopt;
-    if (size < buffer.size()) return withoutVerbatimPrefix(std::wstring_view(buffer.data(), size));
-    buffer.resize(size + 1);
-  }
-}
+std::optional<std::string> realPath(const std::string& path) { return finalPath(path); }
 
 UserFolders userFolders() {
   UserFolders folders;

@@ -1,5 +1,7 @@
 #include "platform/NameFolding.h"
 
+#include "platform/AsciiCase.h"
+
 #include <vector>
 #include <windows.h>
 
@@ -48,7 +50,7 @@ public:
       if (isSurrogate(u))
         fold_[u] = static_cast<char16_t>(u);
       else if (!complete_)  // ASCII letters only, as elsewhere without a case mapping
-        fold_[u] = static_cast<char16_t>(u >= U'A' && u <= U'Z' ? u + (U'a' - U'A') : u);
+        fold_[u] = static_cast<char16_t>(asciiLower(u));
       else
         fold_[u] = upperAgain[u] == upper[u] ? static_cast<char16_t>(lower[u]) : static_cast<char16_t>(upper[u]);
     }

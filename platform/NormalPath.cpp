@@ -1,5 +1,7 @@
 #include "platform/NormalPath.h"
 
+#include "platform/AsciiCase.h"
+
 #include <vector>
 
 namespace platform {
@@ -25,10 +27,6 @@ struct ParsedPath {
 bool isSeparator(char c, PathStyle style) { return c == '/' || (style == PathStyle::Windows && c == '\\'); }
 
 char separatorOf(PathStyle style) { return style == PathStyle::Windows ? '\\' : '/'; }
-
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The parts of text between separators, empty ones and "." ones included.
 std::vector<std::string_view> splitParts(std::string_view text, PathStyle style) {

@@ -4,6 +4,7 @@
 // UTF-16 here, at the call.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,16 @@ std::wstring systemPath(const std::string& path);
 // then name exactly as given, so that a search pattern keeps its wildcards
 // and a dot at its end.
 std::wstring systemPathIn(const std::string& folder, std::string_view name);
+
+// A path the system gave back, UTF-8 and without the "\\?\" prefix:
+// "\\?\C:\..." becomes "C:\...", "\\?\UNC\server\share\..." becomes
+// "\\server\share\...".
+std::string fromSystemPath(std::wstring_view path);
+
+// The full path of the file or folder path names, every link on the way
+// followed, in the usual form ("C:\...", "\\server\share\...", without
+// "\\?\"); nullopt when path cannot be opened (whoever holds it: no access
+// is asked for) or its name cannot be learnt.
+std::optional<std::string> finalPath(const std::string& path);
 
 }  // namespace platform

@@ -54,4 +54,31 @@ std::wstring systemPathIn(const std::string& folder, std::string_view name) {
   return wideFolder + wideName;
 }
 
+std::string fromSystemPath(std::wstring_view path) {
+  if (startsWith(path, L"\\\\?\\UNC\\")) return "\\\\" + fromWide(path.substr(8));
+  if (startsWith(path, L"\\\\?\\")) return fromWide(path.substr(4));
+  return fromWide(path);
+}
+
+std::optional<std::string> finalPath(const std::string& path) {
+  const HANDLE file =
+      ::CreateFileW(systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::wstring name(MAX_PATH, L'\0');
+  std::optional<std::string> found;
+  for (;;) {
+    const DWORD size = ::GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (size == 0) break;
+    if (size < name.size()) {
+      found = fromSystemPath(std::wstring_view(name.data(), size));
+      break;
+    }
+    name.resize(size + 1);
+  }
+  ::CloseHandle(file);
+  return found;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/FolderListing.h"
 #include "platform/FolderLock.h"
+#include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "platform/PrivateProfile.h"
 #include "settings/SettingsValues.h"
@@ -52,7 +53,7 @@ Settings SettingsFile::load() const {
 
 void SettingsFile::save(const Settings& settings) const {
   // A folder that cannot be made shows as the first value failing to be written.
-  if (createFolder_) makeFolders(platform::folderOf(path_));
+  if (createFolder_) platform::makeFolders(platform::folderOf(path_));
   // Two copies of the program closing at once save one after the other, and
   // the file ends up holding the settings of one of them, not a mix.
   const platform::FolderLock lock(platform::folderOf(path_));

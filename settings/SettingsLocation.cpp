@@ -72,6 +72,4 @@ SettingsLocation settingsLocationForProgram(const std::string& executablePath) {
   return chooseSettingsLocation(processSettingsEnvironment(executablePath));
 }
 
-bool makeFolders(const std::string& folder, unsigned mode) { return platform::makeFolders(folder, mode); }
-
 }  // namespace settings

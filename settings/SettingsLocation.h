@@ -85,8 +85,4 @@ SettingsEnvironment processSettingsEnvironment(const std::string& executablePath
 // program passes platform::executablePath().
 SettingsLocation settingsLocationForProgram(const std::string& executablePath);
 
-// Creates folder and its missing parents with the given mode (Linux). True
-// when the folder exists afterwards (platform::makeFolders).
-bool makeFolders(const std::string& folder, unsigned mode = 0700);
-
 }  // namespace settings
