@@ -92,12 +92,13 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 data=$(mktemp -d "$build/bench-data.XXXXXX")
-trap 'rm -rf "$data"' EXIT
+trap 'stop_xvfb; rm -rf "$data"' EXIT
 scratch=$data/cwd   # the windows list their current folder when created: keep it small
 mkdir -p "$scratch"
 
 # --- Helpers -------------------------------------------------------------------
 . "$repo/bench/sample_text.sh"
+. "$repo/scripts/wine-display.sh"
 now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }
 # seconds between two now_us readings
 secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", (b - a) / 1e6 }'; }
@@ -338,21 +339,12 @@ if [ -f "$windows_build/Parloven.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
   cp "$windows_build/Parloven.exe" "$win/program/"
   cp "$windows_build/packaging/windows/minimal_win32_window.exe" "$windows_build/packaging/windows/win32_controls_only.exe" \
     "$win/"
-  winpath() { echo "Z:${1//\//\\}"; }
   printf '[Option]\r\nDir=%s\r\n' "$(winpath "$win/empty")" > "$win/program/Parloven.ini"
-  xvfb_pid=
-  if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { export DISPLAY=:$n; break; }; done
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-    xvfb_pid=$!
-    sleep 1
-  fi
+  start_xvfb 1280x1024x24
   probe=$windows_build/packaging/windows/windows_probe.exe
   wine_prefix=$win/wineprefix
-  "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" --create
   # Painted on the X display, as a user sees it (not Wine's null driver).
-  "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f \
-    > /dev/null 2>&1
+  x11_prefix "$wine_prefix"
   painted() {  # program: milliseconds until painted, as the probe tells
     (cd "$win/empty" && "$repo/scripts/wine-run.sh" --prefix "$wine_prefix" "$probe" start 60000 "$(winpath "$1")") |
       tr -d '\r' | sed -n 's/^painted after \([0-9.]*\) ms$/\1/p'
@@ -366,12 +358,13 @@ if [ -f "$windows_build/Parloven.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
     w_controls+=("$(seconds "$win/win32_controls_only.exe")")
     w_prog+=("$(seconds "$win/program/Parloven.exe")")
   done
-  row "6. Windows start-up under Wine" "$(median "${w_prog[@]}")" s "minimal Win32 window, one line" \
-    "$(median "${w_min[@]}")" max 1.5
+  minimal_median=$(median "${w_min[@]}")
   controls_median=$(median "${w_controls[@]}")
-  info "   (its controls alone, $(awk -v a="$controls_median" -v b="$(median "${w_min[@]}")" \
+  row "6. Windows start-up under Wine" "$(median "${w_prog[@]}")" s "minimal Win32 window, one line" \
+    "$minimal_median" max 1.5
+  info "   (its controls alone, $(awk -v a="$controls_median" -v b="$minimal_median" \
     'BEGIN { printf "%.2f", a / b }')x the minimal)" "$controls_median" s ""
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+  stop_xvfb
 else
   progress "6. Windows under Wine: skipped (no $windows_build/Parloven.exe or no Wine)"
 fi

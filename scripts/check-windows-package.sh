@@ -40,21 +40,12 @@ ok "Parloven.exe imports only Windows' own DLLs: $(echo $imports) ($(stat -c %s 
 prefix=$build/package-check/wineprefix
 rm -rf "$build/package-check"
 mkdir -p "$build/package-check"
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 120); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
-  done
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null || true' EXIT
-  export DISPLAY=$display
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-fi
-scripts/wine-run.sh --prefix "$prefix" --create
-wine() { scripts/wine-run.sh --prefix "$prefix" "$@"; }
+. scripts/wine-display.sh
+start_xvfb 1280x1024x24
+trap stop_xvfb EXIT
 # The windows on the display, as a user sees them (not Wine's null driver).
-wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f >/dev/null 2>&1
-winpath() { echo "Z:${1//\//\\}"; }
+x11_prefix "$prefix"
+wine() { scripts/wine-run.sh --prefix "$prefix" "$@"; }
 
 # 2. The version resource.
 info=$(wine "$probe" version "$(winpath "$exe")" 2>&1 | tr -d '\r') || fail "version resource: $info"
@@ -73,8 +64,9 @@ ok "$(basename "$zip"): $listed($(stat -c %s "$zip") bytes)"
 wine "$setup" /S || fail "the installer failed"
 users=$prefix/drive_c/users/$(id -un)
 installed=$users/AppData/Local/Programs/Parloven
+installed_files=(Parloven.exe LICENSE.txt ReadMe.txt Uninstall.exe)
 link="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Parloven.lnk"
-for f in Parloven.exe LICENSE.txt ReadMe.txt Uninstall.exe; do
+for f in "${installed_files[@]}"; do
   [ -f "$installed/$f" ] || fail "not installed: $installed/$f"
 done
 [ -f "$link" ] || fail "no Start menu entry: $link"
@@ -94,7 +86,7 @@ for _ in $(seq 600); do
   [ -e "$installed/Uninstall.exe" ] || [ -e "$installed/Parloven.exe" ] || break
   sleep 0.1
 done
-for f in Parloven.exe LICENSE.txt ReadMe.txt Uninstall.exe; do
+for f in "${installed_files[@]}"; do
   [ ! -e "$installed/$f" ] || fail "left behind: $installed/$f"
 done
 [ ! -e "$link" ] || fail "the Start menu entry is left"

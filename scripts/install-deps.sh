@@ -21,7 +21,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  fonts-liberation fonts-dejavu-core fonts-wine
+  fonts-liberation fonts-dejavu-core
   desktop-file-utils appstream librsvg2-bin dpkg-dev lintian
   qt6-translations-l10n
   time valgrind sd

@@ -42,12 +42,13 @@ fi
 
 stage "Windows build, its tests under Wine"
 scripts/build-windows.sh
+windows_build=${WINDOWS_BUILD_DIR:-build-windows}
 # Every line marked, so that no closing line of this run is ever taken for
 # the summary of the unit and widget tests.
-ctest --test-dir build-windows --output-on-failure -j2 2>&1 | sed -u 's/^/windows| /'
+ctest --test-dir "$windows_build" --output-on-failure -j2 2>&1 | sed -u 's/^/windows| /'
 
 stage "the Windows release: the zip and the installer under Wine"
-scripts/check-windows-package.sh build-windows
+scripts/check-windows-package.sh "$windows_build"
 
 stage "desktop files and the Debian package"
 scripts/check-package.sh build

@@ -23,18 +23,18 @@ wineserver=/usr/lib/wine/wineserver64
 out=$repo/docs/pictures
 
 work=$(mktemp -d /tmp/parloven-pictures.XXXXXX)
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
+# A screen of the pictures' own, whatever screen the user has.
+. "$repo/scripts/wine-display.sh"
+unset DISPLAY
+start_xvfb 1024x768x24
 cleanup() {
   WINEPREFIX=$work/prefix-96 "$wineserver" -k 2>/dev/null || true
   WINEPREFIX=$work/prefix-144 "$wineserver" -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display WINEDEBUG=-all
-sleep 1
+export WINEDEBUG=-all
 
 # A sample folder: texts with Cyrillic names, and the settings the program
 # starts with (Windows-1251 texts, as the program writes them).
@@ -44,7 +44,7 @@ for name in notes.txt plan.txt readme.txt "Отчёт 2024.txt" "Письмо.tx
   printf 'old text\r\n' > "$sample/$name"
 done
 cp "$exe" "$work/program/Parloven.exe"
-sample_windows="Z:${sample//\//\\}"
+sample_windows=$(winpath "$sample")
 write_settings() {  # multi-line: 0 or 1
   {
     printf '[Option]\r\nDir=%s\r\nMask=*.txt\r\nCase=0\r\nMulti=%s\r\n' "$sample_windows" "$1"
