@@ -19,7 +19,6 @@
 namespace {
 
 using namespace testsupport;
-using namespace testsupport;  // the file-call layer
 using Layer = FileCallsLayer;
 using Kind = Layer::Kind;
 
