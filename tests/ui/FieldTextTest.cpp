@@ -93,8 +93,6 @@ protected:
     w().show();
   }
 
-  TForm1& w() { return *window; }
-
   struct Field {
     const char* name;
     QWidget* widget;

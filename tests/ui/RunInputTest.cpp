@@ -122,7 +122,6 @@ protected:
     return n;
   }
 
-  TForm1& w() { return *window; }
   static constexpr int kFiles = 400;
   TempFolder dir;
   std::vector<std::string> paths;

@@ -50,8 +50,6 @@ void pasteText(HWND field, const std::wstring& text) {
 class FieldText : public ::testing::Test, public WindowFixture {
 protected:
   FieldText() { w().presenter().setFolder(folder.path()); }
-  TForm1& w() { return *window; }
-  HWND c(ControlId id) { return w().control(id); }
 
   struct Field {
     const char* name;

@@ -87,8 +87,6 @@ protected:
     return n;
   }
 
-  TForm1& w() { return *window; }
-  HWND c(ControlId id) { return w().control(id); }
   static constexpr int kFiles = 150;
   testsupport::TempFolder dir;
   std::vector<std::string> paths;
