@@ -4,24 +4,19 @@
 // eight typed or pasted characters.
 
 #include "WinuiTestSupport.h"
+#include "tests/support/Hex.h"
 
 #include "winui/WinText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
 using window::ControlId;
 using namespace winuitest;
-
-std::string hex(int byte) {
-  std::ostringstream s;
-  s << "byte 0x" << std::hex << byte;
-  return s.str();
-}
+using testsupport::hex;
 
 void setClipboard(const std::wstring& text) {
   ASSERT_TRUE(OpenClipboard(nullptr));
