@@ -6,6 +6,7 @@
 #include "engine/FileIo.h"
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
+#include "tests/engine/SaveText.h"
 #include "tests/support/FileCallsLayer.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using namespace enginetest;
 using namespace testsupport;
 using Layer = FileCallsLayer;
 using Kind = Layer::Kind;
@@ -42,24 +44,11 @@ const platform::SystemError kNoSpace = ENOSPC;
 const platform::SystemError kIoFailure = EIO;
 #endif
 
-std::string pattern(std::size_t size, char seed) {
-  std::string text(size, ' ');
-  for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
-  return text;
-}
-
-std::string changedAt(std::string text, std::size_t at, std::size_t count) {
-  for (std::size_t i = at; i < at + count && i < text.size(); ++i)
-    text[i] = static_cast<char>(text[i] == 'Z' ? 'Y' : 'Z');
-  return text;
-}
-
 // Reads and writes that move a few bytes at a time still move all of them.
 TEST(ShortTransfers, LoadAndSaveMoveEveryByte) {
   TempFolder dir;
-  const std::string path = dir.at("file.txt");
   const std::string old = pattern(20000, 1);
-  writeFile(path, old);
+  const std::string path = dir.createFile("file.txt", old);
   Layer layer;
   layer.maxTransfer = 777;
 
@@ -83,9 +72,8 @@ TEST(ShortTransfers, LoadAndSaveMoveEveryByte) {
 // the file gets its old bytes back.
 TEST(ShortTransfers, AWriteThatMovesNothingEndsTheSave) {
   TempFolder dir;
-  const std::string path = dir.at("file.txt");
   const std::string old = pattern(20000, 1);
-  writeFile(path, old);
+  const std::string path = dir.createFile("file.txt", old);
   Layer layer;
   layer.maxTransfer = 1000;
   layer.failures = {{Kind::Write, 3, 0, true}};
@@ -98,9 +86,8 @@ TEST(ShortTransfers, AWriteThatMovesNothingEndsTheSave) {
 // of the file, never asked again.
 TEST(ShortTransfers, AReadThatMovesNothingIsTheEnd) {
   TempFolder dir;
-  const std::string path = dir.at("file.txt");
   const std::string old = pattern(5000, 1);
-  writeFile(path, old);
+  const std::string path = dir.createFile("file.txt", old);
   Layer layer;
   layer.failures = {{Kind::ReadAt, 0, 0, true}};
   const std::string now = changedAt(old, 10, 10);
@@ -120,9 +107,8 @@ class FailingCalls : public ::testing::TestWithParam<FailingCall> {};
 
 TEST_P(FailingCalls, FailTheSave) {
   TempFolder dir;
-  const std::string path = dir.at("file.txt");
   const std::string old = pattern(30000, 1);
-  writeFile(path, old);
+  const std::string path = dir.createFile("file.txt", old);
   const std::string now =
       GetParam().shrinks ? changedAt(old, 500, 10).substr(0, 20000) : changedAt(old, 500, 10) + pattern(5000, 4);
   Layer layer;
@@ -165,9 +151,8 @@ TEST(SaveCalls, EverySpellingOfUnsupportedTakesTheWayWithoutReservation) {
 // the first change is not at byte 0.
 TEST(SaveCalls, OldBytesReadBackArePutBackAfterAFailedOverwrite) {
   TempFolder dir;
-  const std::string path = dir.at("file.txt");
   const std::string old = pattern(200000, 1);
-  writeFile(path, old);
+  const std::string path = dir.createFile("file.txt", old);
   Layer layer;
   layer.maxTransfer = 4096;
   layer.failures = {{Kind::Write, 5, kIoFailure, false}};
@@ -237,9 +222,8 @@ TEST(SaveCalls, EarlierBytesCountOnlyForTheSameVersion) {
 // opened for writing, so its time stamps stay.
 TEST(SaveCalls, ATextReplacedByItselfInTheSecondHalfIsNotWritten) {
   TempFolder dir;
-  const std::string path = dir.at("file.txt");
   const std::string text = pattern(50000, 1) + "\r\nneedle\r\n";
-  writeFile(path, text);
+  const std::string path = dir.createFile("file.txt", text);
   ageFile(path);
   Layer layer;
   engine::TextBuffer buffer;

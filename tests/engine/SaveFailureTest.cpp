@@ -6,6 +6,7 @@
 #include "engine/FileIo.h"
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
+#include "tests/engine/SaveText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using namespace enginetest;
 using namespace testsupport;
 
 enum Outcome { kSaved = 0, kStreamWriteError = 1, kOtherError = 2 };
@@ -45,12 +47,6 @@ int saveUnderSizeLimit(const std::string& path, const std::string& bytes, rlim_t
     options.reserveSpace = reserveSpace;
     engine::detail::writeFileInPlace(path, bytes, options);
   });
-}
-
-std::string pattern(std::size_t size, char seed) {
-  std::string text(size, ' ');
-  for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
-  return text;
 }
 
 struct FailCase {

@@ -8,6 +8,7 @@
 #include "engine/FileIo.h"
 #include "engine/PrRepl.h"
 #include "engine/TextBuffer.h"
+#include "tests/engine/SaveText.h"
 #include "tests/support/FileCallsLayer.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -18,22 +19,10 @@
 
 namespace {
 
+using namespace enginetest;
 using namespace testsupport;
-using namespace testsupport;  // the file-call layer
 using Layer = FileCallsLayer;
 using Kind = Layer::Kind;
-
-std::string pattern(std::size_t size, char seed) {
-  std::string text(size, ' ');
-  for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
-  return text;
-}
-
-// old with the bytes [at, at + n) changed.
-std::string changedAt(std::string old, std::size_t at, std::size_t n) {
-  for (std::size_t i = at; i < at + n && i < old.size(); ++i) old[i] = old[i] == 'X' ? 'Y' : 'X';
-  return old;
-}
 
 enum class Known { No, Whole, FromFirstDifference };
 

@@ -1,12 +1,12 @@
 #include "platform/FolderListing.h"
 #include "platform/IoError.h"
+#include "tests/support/NumberedFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -82,11 +82,7 @@ TEST(ListingWatch, IsToldOnceWhenTheNamesFoundReachItsCount) {
   };
   for (const Case& c : cases) {
     TempFolder dir;
-    for (int i = 0; i < c.files; ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "f%03d.txt", i);
-      dir.createFile(name);
-    }
+    testsupport::createNumberedFiles(dir, c.files);
     dir.createFolder("sub");
     dir.createFolder("sub.txt");
     dir.createHiddenFile(".hidden.txt");

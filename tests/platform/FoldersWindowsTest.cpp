@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 
 #include "platform/NormalPath.h"
+#include "platform/WideText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <windows.h>
@@ -23,16 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::TempFolder;
 
-// Paths here are ASCII, so the narrow text is the UTF-8 the program uses.
-std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-std::string narrow(const std::wstring& ascii) {
-  std::string out;
-  for (wchar_t c : ascii) out += static_cast<char>(c);
-  return out;
-}
-
 // The "\\?\" form the test itself uses to reach paths past 260 characters.
-std::wstring longForm(const std::string& path) { return L"\\\\?\\" + wide(tidyPath(path, PathStyle::Windows)); }
+std::wstring longForm(const std::string& path) { return L"\\\\?\\" + toWide(tidyPath(path, PathStyle::Windows)); }
 
 DWORD attributesOf(const std::string& path) { return ::GetFileAttributesW(longForm(path).c_str()); }
 
@@ -86,12 +80,12 @@ TEST(FoldersWindows, TheReadOnlyAttributeDoesNotMakeAFolderReadOnly) {
   // folders so) but lets files be made in it all the same.
   TempFolder temp;
   const std::string folder = temp.createFolder("program");
-  ASSERT_TRUE(::SetFileAttributesW(wide(folder).c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(::SetFileAttributesW(toWide(folder).c_str(), FILE_ATTRIBUTE_READONLY));
   if ((attributesOf(folder) & FILE_ATTRIBUTE_READONLY) == 0)
     GTEST_SKIP() << "this system does not keep the read-only attribute on a folder (Wine 8 drops it)";
   EXPECT_TRUE(folderWritable(folder));
   EXPECT_TRUE(isEmptyFolder(folder));
-  ::SetFileAttributesW(wide(folder).c_str(), FILE_ATTRIBUTE_NORMAL);
+  ::SetFileAttributesW(toWide(folder).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(FoldersWindows, AFolderTheSystemRefusesIsNotWritable) {
@@ -152,7 +146,7 @@ TEST(FoldersWindows, NamesOutsideTheCodePageGoToWindowsAndComeBackWhole) {
   const std::wstring wideName = L"\x0395\x03BB\x03BB\x03AC\x03B4\x03B1-\x4E2D\x6587-\xD834\xDD1E";
   const std::string folder = temp.at(name + "\\inner");
   EXPECT_TRUE(makeFolders(folder));
-  const DWORD attributes = ::GetFileAttributesW((wide(temp.path()) + L"\\" + wideName + L"\\inner").c_str());
+  const DWORD attributes = ::GetFileAttributesW((toWide(temp.path()) + L"\\" + wideName + L"\\inner").c_str());
   ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
   EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_TRUE(folderWritable(folder));
@@ -185,7 +179,7 @@ TEST(FoldersWindows, TheApplicationDataFolderIsTheRoamingOne) {
   wchar_t variable[32768];
   const DWORD size = ::GetEnvironmentVariableW(L"APPDATA", variable, 32768);
   ASSERT_GT(size, 0u);
-  EXPECT_EQ(*folders.roamingAppData, narrow(std::wstring(variable, size)));
+  EXPECT_EQ(*folders.roamingAppData, fromWide(std::wstring_view(variable, size)));
 }
 
 // The executable's path, as this test program reports it when a copy of it
@@ -205,7 +199,7 @@ TEST(FoldersWindows, TheExecutablePathIsWhereTheProgramWasLoadedFrom) {
   ASSERT_TRUE(isAbsolutePath(self)) << self;
   wchar_t loaded[MAX_PATH];
   ASSERT_LT(::GetModuleFileNameW(nullptr, loaded, MAX_PATH), static_cast<DWORD>(MAX_PATH));
-  EXPECT_EQ(self, narrow(loaded));
+  EXPECT_EQ(self, fromWide(loaded));
 
   TempFolder temp;
   const std::string deep = temp.createFolder("copy\\of\\the\\tests");
@@ -214,12 +208,12 @@ TEST(FoldersWindows, TheExecutablePathIsWhereTheProgramWasLoadedFrom) {
   const std::string report = temp.at("report.txt");
 
   std::wstring commandLine = L"copy-of-the-tests.exe --gtest_filter=FoldersWindows.ReportTheExecutablePath";
-  ::SetEnvironmentVariableW(L"PARLOVEN_REPORT_EXECUTABLE_TO", wide(report).c_str());
+  ::SetEnvironmentVariableW(L"PARLOVEN_REPORT_EXECUTABLE_TO", toWide(report).c_str());
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION child{};
-  const bool started = ::CreateProcessW(wide(copy).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                        nullptr, wide(temp.path()).c_str(), &startup, &child);
+  const bool started = ::CreateProcessW(toWide(copy).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                        nullptr, toWide(temp.path()).c_str(), &startup, &child);
   ::SetEnvironmentVariableW(L"PARLOVEN_REPORT_EXECUTABLE_TO", nullptr);
   ASSERT_TRUE(started) << "error " << ::GetLastError();
   ::WaitForSingleObject(child.hProcess, INFINITE);

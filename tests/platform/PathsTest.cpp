@@ -1,21 +1,15 @@
 #include "platform/Paths.h"
+#include "tests/platform/PathCases.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace platform {
 namespace {
 
+using platformtest::PathCase;
+
 // Each path taken apart, and a name put beside it: the same on every system,
 // since Windows takes '/' for a separator too.
-struct PathCase {
-  std::string path;
-  std::string folder;  // folderOf
-  std::string name;    // nameOf
-  std::string beside;  // pathBeside(path, "x.ini")
-};
-
 const PathCase kPathCases[] = {
     {"/home/u/a.txt", "/home/u", "a.txt", "/home/u/x.ini"},
     {"/a.txt", "/", "a.txt", "/x.ini"},
@@ -31,14 +25,7 @@ const PathCase kPathCases[] = {
 };
 
 TEST(Paths, TakenApartAtTheLastSlash) {
-  for (const PathCase& c : kPathCases) {
-    SCOPED_TRACE("path \"" + c.path + "\"");
-    EXPECT_EQ(folderOf(c.path), c.folder);
-    EXPECT_EQ(nameOf(c.path), c.name);
-    EXPECT_EQ(pathBeside(c.path, "x.ini"), c.beside);
-    // The folder as written and the name make up the path again.
-    EXPECT_EQ(pathBeside(c.path, nameOf(c.path)), c.path);
-  }
+  for (const PathCase& c : kPathCases) platformtest::expectTakenApart(c);
 }
 
 }  // namespace

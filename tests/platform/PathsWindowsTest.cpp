@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include "tests/platform/PathCases.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ TEST(Paths, JoinedWithOneBackslashBetweenFolderAndName) {
 // Backslash and slash both separate; a drive root keeps its backslash, and
 // "C:" alone is the drive's current folder.
 TEST(Paths, TakenApartAtTheLastBackslashOrSlash) {
-  const struct {
-    std::string path, folder, name, beside;
-  } cases[] = {
+  const platformtest::PathCase cases[] = {
       {"C:\\Texts\\a.txt", "C:\\Texts", "a.txt", "C:\\Texts\\x.ini"},
       {"C:\\a.txt", "C:\\", "a.txt", "C:\\x.ini"},
       {"C:\\", "C:\\", "", "C:\\x.ini"},
@@ -45,13 +44,7 @@ TEST(Paths, TakenApartAtTheLastBackslashOrSlash) {
        "C:\\\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0", "\xCE\xA3.txt",
        "C:\\\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0\\x.ini"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("path \"" + c.path + "\"");
-    EXPECT_EQ(folderOf(c.path), c.folder);
-    EXPECT_EQ(nameOf(c.path), c.name);
-    EXPECT_EQ(pathBeside(c.path, "x.ini"), c.beside);
-    EXPECT_EQ(pathBeside(c.path, nameOf(c.path)), c.path);
-  }
+  for (const platformtest::PathCase& c : cases) platformtest::expectTakenApart(c);
 }
 
 }  // namespace

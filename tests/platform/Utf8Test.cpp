@@ -1,6 +1,7 @@
 #include "platform/CodePage1251.h"
 #include "platform/NameFolding.h"
 #include "platform/Utf8.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,7 @@
 namespace {
 
 using platform::decodeUtf8;
-
-// Shows bytes as hex in failure messages.
-std::string hex(std::string_view bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 0xF];
-    out += ' ';
-  }
-  return out;
-}
+using testsupport::hex;
 
 TEST(DecodeUtf8, GivesEachCharacterAndItsLengthUpToTheEdgesOfEveryLength) {
   struct Case {

@@ -1,5 +1,6 @@
 #include "platform/Utf8.h"
 #include "platform/WideText.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,9 @@ namespace {
 
 using platform::fromWide;
 using platform::toWide;
+using testsupport::hex;
 
-std::string hex(std::string_view bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 0xF];
-    out += ' ';
-  }
-  return out;
-}
-
+// UTF-16 units as decimal numbers, for failure messages.
 std::string hex(std::wstring_view units) {
   std::string out;
   for (const wchar_t u : units) out += std::to_string(static_cast<unsigned long>(u)) + ' ';

@@ -61,9 +61,7 @@ struct FileCallsLayer::Access {
 
   static SystemError info(NativeFile file, platform::FileInfo& info) {
     if (const Failure* f = planned(Kind::Info)) return f->error;
-    const SystemError error = real().info(file, info);
-    if (error == 0 && self().stamp) self().stamp(info.stamp);
-    return error;
+    return real().info(file, info);
   }
 
   // A read or write as planned: capped at maxTransfer, failed or empty.

@@ -9,8 +9,7 @@
 //   past the end of a file into its cache, loses them, and reports the full
 //   disk only at the next flush or close (as NFS, SMB with caching and FUSE
 //   with write-back caching do);
-// - change what a file's version looks like (stamp), and act while a file is
-//   read (onRead).
+// - act while a file is read (onRead).
 
 #include "platform/FileCalls.h"
 
@@ -46,7 +45,8 @@ public:
     Rename,
     Remove,
     FlushFolder,
-    Info
+    Info,
+    Count  // how many kinds there are, no kind of call
   };
   struct Call {
     Kind kind = Kind::Open;
@@ -76,8 +76,7 @@ public:
   std::vector<Call> calls;
   std::vector<Failure> failures;
   std::size_t maxTransfer = static_cast<std::size_t>(-1);
-  std::function<void(platform::FileStamp&)> stamp;  // applied to what info reports
-  std::function<void()> onRead;                     // before every Read
+  std::function<void()> onRead;  // before every Read
   // Set when a caller went on asking after a thousand reads or writes in a
   // row that moved nothing: a loop that would never end. The call then fails.
   bool looped = false;
@@ -95,7 +94,7 @@ private:
   std::size_t written_ = 0;
   int fullDone_ = 0;
   int emptyInARow_ = 0;
-  std::vector<int> seen_ = std::vector<int>(16, 0);
+  std::vector<int> seen_ = std::vector<int>(static_cast<std::size_t>(Kind::Count), 0);
   platform::FileCalls saved_;
 };
 

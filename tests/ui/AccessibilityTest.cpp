@@ -62,7 +62,6 @@ QList<QWidget*> tabStops(QWidget* top) {
 
 class Accessibility : public ::testing::Test, public uitest::WindowFixture {
 protected:
-  TForm1& w() { return *window; }
   template <typename T = QWidget>
   T* control(const char* name) {
     return w().findChild<T*>(QString::fromLatin1(name));

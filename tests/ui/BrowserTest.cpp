@@ -39,7 +39,6 @@ QString countText(int n) { return QStringLiteral("Всего %1 файла(ов)
 
 class Browser : public ::testing::Test, public uitest::WindowFixture {
 protected:
-  TForm1& w() { return *window; }
   const std::vector<std::string>& listed() { return w().presenter().names(); }
   TempFolder dir;
 };

@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "tests/support/Files.h"
+#include "tests/support/Hex.h"
 #include "tests/support/TempFolder.h"
 
 #include "ui/Beep.h"
@@ -31,16 +32,11 @@
 
 namespace {
 
+using testsupport::hex;
 using testsupport::readFile;
 using testsupport::TempFolder;
 using testsupport::writeFile;
 using uitest::RecordingBoxes;
-
-std::string hex(int byte) {
-  std::ostringstream s;
-  s << "byte 0x" << std::hex << byte;
-  return s.str();
-}
 
 // Counts the beeps instead of sounding them, for its lifetime.
 struct BeepCounter {
@@ -92,8 +88,6 @@ protected:
     w().presenter().setFolder(folder.path());
     w().show();
   }
-
-  TForm1& w() { return *window; }
 
   struct Field {
     const char* name;

@@ -2,6 +2,7 @@
 // after every step, and the list goes on repainting.
 
 #include "UiTestSupport.h"
+#include "tests/support/NumberedFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include "ui/FileListBox.h"
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
 
 using testsupport::TempFolder;
@@ -20,11 +19,7 @@ using testsupport::TempFolder;
 class FileListSelection : public ::testing::Test, public uitest::WindowFixture {
 protected:
   void SetUp() override {
-    for (int i = 0; i < kFiles; ++i) {
-      char name[32];
-      std::snprintf(name, sizeof name, "f%03d.txt", i);
-      dir.createFile(name);
-    }
+    testsupport::createNumberedFiles(dir, kFiles);
     p().setFolder(dir.path());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

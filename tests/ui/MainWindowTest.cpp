@@ -42,7 +42,6 @@ unsigned anchorsOf(const QWidget* control) {
 
 class MainWindow : public ::testing::Test, public uitest::WindowFixture {
 protected:
-  TForm1& w() { return *window; }
   void showAtDesignedSize() {
     w().show();
     w().resize(window::kDesignedClient.width, window::kDesignedClient.height);

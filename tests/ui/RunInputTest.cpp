@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "tests/support/Files.h"
+#include "tests/support/NumberedFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include "ui/FileListBox.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -26,6 +26,8 @@
 
 namespace {
 
+using testsupport::createNumberedFiles;
+using testsupport::filesHolding;
 using testsupport::readFile;
 using testsupport::TempFolder;
 using uitest::RecordingBoxes;
@@ -94,11 +96,7 @@ protected:
   void SetUp() override {
     // Queued, whatever an earlier test set (wheel turns have no delivery choice of their own).
     QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
-    for (int i = 0; i < kFiles; ++i) {
-      char name[32];
-      std::snprintf(name, sizeof name, "f%03d.txt", i);
-      paths.push_back(dir.createFile(name, "foo\r\n"));
-    }
+    paths = createNumberedFiles(dir, kFiles, "foo\r\n");
     w().presenter().setFolder(dir.path());
     w().presenter().setMaskText("*.txt");  // no question before the run
     w().Edit_Find->setText(QStringLiteral("foo"));
@@ -115,14 +113,6 @@ protected:
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
 
-  // How many files hold exactly content.
-  int filesHolding(const std::string& content) const {
-    int n = 0;
-    for (const std::string& path : paths) n += readFile(path) == content ? 1 : 0;
-    return n;
-  }
-
-  TForm1& w() { return *window; }
   static constexpr int kFiles = 400;
   TempFolder dir;
   std::vector<std::string> paths;
@@ -148,7 +138,7 @@ TEST_F(RunInput, ClicksKeysAndWheelTurnsMadeDuringARunAreThrownAway) {
   deliverQueued();
 
   EXPECT_EQ(watch.runs, 1);
-  EXPECT_EQ(filesHolding("foofoo\r\n"), kFiles);  // every file replaced exactly once
+  EXPECT_EQ(filesHolding(paths, "foofoo\r\n"), kFiles);  // every file replaced exactly once
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_TRUE(w().isVisible());
   EXPECT_TRUE(help.isVisible());
@@ -167,7 +157,7 @@ TEST_F(RunInput, ClicksKeysAndWheelTurnsMadeDuringARunAreThrownAway) {
   queueClick(w().But_All);
   deliverQueued();
   EXPECT_EQ(watch.runs, 2);
-  EXPECT_EQ(filesHolding("foofoofoofoo\r\n"), kFiles);
+  EXPECT_EQ(filesHolding(paths, "foofoofoofoo\r\n"), kFiles);
 
   // And a wheel turn now scrolls the list.
   const int scrolled = w().FLBox->verticalScrollBar()->value();
@@ -186,7 +176,7 @@ TEST_F(RunInput, KeysThatStartAndFollowARunByKeyboardStartOneRun) {
   queueKey(&w(), Qt::Key_Space, QStringLiteral(" "));
   deliverQueued();
   EXPECT_EQ(watch.runs, 1);
-  EXPECT_EQ(filesHolding("foofoo\r\n"), kFiles);
+  EXPECT_EQ(filesHolding(paths, "foofoo\r\n"), kFiles);
   EXPECT_TRUE(w().isVisible());
 }
 
@@ -197,7 +187,7 @@ TEST_F(RunInput, ClicksWaitingWhileTheSelectedFileRunWorksStartNoOtherRun) {
   queueClick(w().But_One);
   deliverQueued();
   EXPECT_EQ(readFile(paths[0]), "foofoo\r\n");  // replaced once, not three times
-  EXPECT_EQ(filesHolding("foo\r\n"), kFiles - 1);
+  EXPECT_EQ(filesHolding(paths, "foo\r\n"), kFiles - 1);
   EXPECT_EQ(w().presenter().selectedIndex(), 0);
   EXPECT_TRUE(boxes.boxes.empty());
 

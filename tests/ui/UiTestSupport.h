@@ -25,9 +25,10 @@ void ensureApplication();
 // The recorded message boxes of every widget test.
 using RecordingBoxes = testsupport::RecordingBoxes;
 
-// The main window over a temporary settings path.
+// The main window over a temporary settings path; w() is the window.
 struct WindowFixture {
   WindowFixture();
+  TForm1& w() { return *window; }
   testsupport::TempFolder settingsDir;
   std::string settingsPath;
   std::unique_ptr<TForm1> window;

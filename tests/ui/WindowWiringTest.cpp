@@ -254,7 +254,6 @@ TEST(WindowSettings, NoCloseWhileAnAllFilesRunWorks) {
 
 class WindowRun : public ::testing::Test, public uitest::WindowFixture {
 protected:
-  TForm1& w() { return *window; }
   TempFolder dir;
   RecordingBoxes boxes;
 };

@@ -4,24 +4,19 @@
 // eight typed or pasted characters.
 
 #include "WinuiTestSupport.h"
+#include "tests/support/Hex.h"
 
 #include "winui/WinText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
 using window::ControlId;
 using namespace winuitest;
-
-std::string hex(int byte) {
-  std::ostringstream s;
-  s << "byte 0x" << std::hex << byte;
-  return s.str();
-}
+using testsupport::hex;
 
 void setClipboard(const std::wstring& text) {
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -50,8 +45,6 @@ void pasteText(HWND field, const std::wstring& text) {
 class FieldText : public ::testing::Test, public WindowFixture {
 protected:
   FieldText() { w().presenter().setFolder(folder.path()); }
-  TForm1& w() { return *window; }
-  HWND c(ControlId id) { return w().control(id); }
 
   struct Field {
     const char* name;

@@ -22,8 +22,6 @@ using namespace winuitest;
 
 class MainWindow : public ::testing::Test, public WindowFixture {
 protected:
-  TForm1& w() { return *window; }
-  HWND c(ControlId id) { return w().control(id); }
   SIZE clientOf(HWND h) {
     RECT r;
     GetClientRect(h, &r);

@@ -5,18 +5,20 @@
 #include "WinuiTestSupport.h"
 
 #include "tests/support/Files.h"
+#include "tests/support/NumberedFiles.h"
 #include "winui/Unit2.h"
 
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <utility>
 
 namespace {
 
+using testsupport::createNumberedFiles;
+using testsupport::filesHolding;
 using testsupport::readFile;
 using window::ControlId;
 using namespace winuitest;
@@ -66,11 +68,7 @@ private:
 class RunInput : public ::testing::Test, public WindowFixture {
 protected:
   void SetUp() override {
-    for (int i = 0; i < kFiles; ++i) {
-      char name[32];
-      std::snprintf(name, sizeof name, "f%03d.txt", i);
-      paths.push_back(dir.createFile(name, "foo\r\n"));
-    }
+    paths = createNumberedFiles(dir, kFiles, "foo\r\n");
     w().presenter().setFolder(dir.path());
     w().presenter().setMaskText("*.txt");  // no question before the run
     w().presenter().setEditFindText("foo");
@@ -81,14 +79,6 @@ protected:
     pump();
   }
 
-  int filesHolding(const std::string& content) const {
-    int n = 0;
-    for (const std::string& path : paths) n += readFile(path) == content ? 1 : 0;
-    return n;
-  }
-
-  TForm1& w() { return *window; }
-  HWND c(ControlId id) { return w().control(id); }
   static constexpr int kFiles = 150;
   testsupport::TempFolder dir;
   std::vector<std::string> paths;
@@ -114,7 +104,7 @@ TEST_F(RunInput, ClicksKeysAndWheelTurnsMadeDuringARunAreThrownAway) {
   pump();
 
   EXPECT_EQ(watch.runs, 1);
-  EXPECT_EQ(filesHolding("foofoo\r\n"), kFiles);  // every file replaced exactly once
+  EXPECT_EQ(filesHolding(paths, "foofoo\r\n"), kFiles);  // every file replaced exactly once
   EXPECT_TRUE(seams.boxes.empty());
   EXPECT_TRUE(IsWindowVisible(w().handle()));
   EXPECT_TRUE(IsWindowVisible(help.handle()));
@@ -128,7 +118,7 @@ TEST_F(RunInput, ClicksKeysAndWheelTurnsMadeDuringARunAreThrownAway) {
   postClick(c(ControlId::But_All));
   pump();
   EXPECT_EQ(watch.runs, 2);
-  EXPECT_EQ(filesHolding("foofoofoofoo\r\n"), kFiles);
+  EXPECT_EQ(filesHolding(paths, "foofoofoofoo\r\n"), kFiles);
 }
 
 TEST_F(RunInput, KeysThatStartARunAndFollowItStartOneRun) {
@@ -142,7 +132,7 @@ TEST_F(RunInput, KeysThatStartARunAndFollowItStartOneRun) {
   postKey(c(ControlId::But_All), VK_SPACE);
   pump();
   EXPECT_EQ(watch.runs, 1);
-  EXPECT_EQ(filesHolding("foofoo\r\n"), kFiles);
+  EXPECT_EQ(filesHolding(paths, "foofoo\r\n"), kFiles);
   EXPECT_TRUE(IsWindowVisible(w().handle()));
 }
 
@@ -154,7 +144,7 @@ TEST_F(RunInput, ClicksWaitingWhileTheSelectedFileRunWorksStartNoOtherRun) {
   postClick(c(ControlId::But_One));
   pump();
   EXPECT_EQ(readFile(paths[0]), "foofoo\r\n");  // replaced once, not three times
-  EXPECT_EQ(filesHolding("foo\r\n"), kFiles - 1);
+  EXPECT_EQ(filesHolding(paths, "foo\r\n"), kFiles - 1);
   EXPECT_EQ(w().presenter().selectedIndex(), 0);
   EXPECT_TRUE(seams.boxes.empty());
 

@@ -22,8 +22,6 @@ using namespace winuitest;
 
 class Wiring : public ::testing::Test, public WindowFixture {
 protected:
-  TForm1& w() { return *window; }
-  HWND c(ControlId id) { return w().control(id); }
   int rowOf(const std::string& text) {
     const auto& rows = w().presenter().folderRows();
     for (std::size_t i = 0; i < rows.size(); ++i)

@@ -39,9 +39,12 @@ struct RecordedSeams {
   int beeps = 0;
 };
 
-// The main window over a temporary settings path, shown.
+// The main window over a temporary settings path, shown; w() is the window,
+// c(id) its control of that id.
 struct WindowFixture {
   WindowFixture();
+  TForm1& w() { return *window; }
+  HWND c(window::ControlId id) { return w().control(id); }
   testsupport::TempFolder settingsDir;
   std::string settingsPath;
   std::unique_ptr<TForm1> window;
