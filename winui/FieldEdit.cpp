@@ -11,10 +11,6 @@ namespace winui {
 
 namespace {
 
-std::u16string_view units(const std::wstring& text) {
-  return std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size());
-}
-
 bool takes(const std::wstring& text) { return window::fieldTakes(units(text)); }
 
 bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }

@@ -752,12 +752,9 @@ void TForm1::setCountText(const std::string& text) {
 
 std::string TForm1::fieldText(ControlId id) const {
   const winui::FieldEdit* f = field(id);
-  std::optional<std::string> bytes = winui::cp1251FromWide(f->text());
-  // The fields take in nothing else; should a text ever hold another
-  // character, no stand-in is put in its place.
-  if (!bytes) throw std::runtime_error("The text holds a character that Windows-1251 cannot hold");
+  std::string bytes = window::fieldBytes(winui::units(f->text()));
   // A line break pasted or put in as a lone CR or LF ends a line as CR LF does.
-  return f->multiLine() ? window::crLfText(*bytes) : *std::move(bytes);
+  return f->multiLine() ? window::crLfText(bytes) : bytes;
 }
 
 void TForm1::setFieldText(ControlId id, const std::string& text) {
