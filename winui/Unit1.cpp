@@ -36,8 +36,6 @@ constexpr int kFirstControlId = 100;  // control ids: kFirstControlId + ControlI
 constexpr int kDropDownEntries = 8;
 // The gap between a check box's box and its caption.
 constexpr int kCheckGap = 3;
-// Where a group box's caption starts.
-constexpr int kGroupCaptionLeft = 8;
 // Where a folder row's icon starts past its indentation, and its text past the icon.
 constexpr int kFolderIconLeft = 2;
 constexpr int kFolderTextGap = 4;
@@ -571,7 +569,8 @@ void TForm1::paintGroup(HWND group) {
   const std::wstring caption = winui::windowText(group);
   SIZE extent{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  RECT text{scaled(kGroupCaptionLeft, dpi_), 0, scaled(kGroupCaptionLeft, dpi_) + extent.cx, metrics.tmHeight};
+  const int captionLeft = scaled(window::kGroupCaptionLeft, dpi_);
+  RECT text{captionLeft, 0, captionLeft + extent.cx, metrics.tmHeight};
   FillRect(dc, &text, faceBrush_);
   SetBkMode(dc, TRANSPARENT);
   COLORREF colour = highContrast_ ? GetSysColor(COLOR_WINDOWTEXT) : colorRef(window::kNavy);
