@@ -13,6 +13,8 @@
 #include "winui/SystemSeams.h"
 #include "winui/Unit2.h"
 #include "winui/WaitPointer.h"
+#include "winui/WinColours.h"
+#include "winui/WinKeys.h"
 #include "winui/WinText.h"
 
 #include <commctrl.h>
@@ -25,6 +27,8 @@
 
 using window::ControlId;
 using window::ControlKind;
+using winui::colorRef;
+using winui::colourOf;
 using winui::scaled;
 using winui::unscaled;
 
@@ -39,26 +43,6 @@ constexpr int kCheckGap = 3;
 // Where a folder row's icon starts past its indentation, and its text past the icon.
 constexpr int kFolderIconLeft = 2;
 constexpr int kFolderTextGap = 4;
-
-COLORREF colorRef(const window::Colour& c) {
-  return RGB(static_cast<BYTE>(c.red), static_cast<BYTE>(c.green), static_cast<BYTE>(c.blue));
-}
-window::Colour colourOf(COLORREF c) { return window::Colour{GetRValue(c), GetGValue(c), GetBValue(c)}; }
-
-bool systemHighContrast() {
-  HIGHCONTRASTW contrast{};
-  contrast.cbSize = sizeof contrast;
-  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, contrast.cbSize, &contrast, 0) &&
-         (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
-window::Modifiers heldModifiers() {
-  const auto down = [](int key) { return GetKeyState(key) < 0; };
-  return window::Modifiers{.shift = down(VK_SHIFT),
-                           .control = down(VK_CONTROL),
-                           .alt = down(VK_MENU),
-                           .meta = down(VK_LWIN) || down(VK_RWIN)};
-}
 
 // A folder icon of the shell's, small; from shell32's own icons where the
 // shell has no stock icons to give.
@@ -78,10 +62,7 @@ void registerClass() {
     c.lpfnWndProc = TForm1::windowProc;
     c.hInstance = GetModuleHandleW(nullptr);
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.hIcon = static_cast<HICON>(LoadImageW(c.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                            GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    c.hIconSm = static_cast<HICON>(LoadImageW(c.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    winui::setProgramIcons(c);
     c.lpszClassName = kClassName;
     return RegisterClassExW(&c) != 0;
   }();
@@ -366,7 +347,7 @@ LRESULT TForm1::handleCommand(HWND from, int code) {
 
 bool TForm1::previewKey(const MSG& message) {
   if (!presenter_ || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)) return false;
-  const window::Modifiers modifiers = heldModifiers();
+  const window::Modifiers modifiers = winui::heldModifiers();
   const ControlId at = idOf(message.hwnd);
   switch (message.wParam) {
     case VK_TAB:
@@ -507,7 +488,7 @@ void TForm1::rememberRestoredSize() {
 }
 
 void TForm1::applyColours() {
-  highContrast_ = systemHighContrast();
+  highContrast_ = winui::systemHighContrast();
   const COLORREF themed = GetSysColor(COLOR_BTNFACE);
   face_ = themed;
   if (!highContrast_) {
