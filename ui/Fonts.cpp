@@ -42,6 +42,9 @@ QFont fontOfFamily(const QString& family, int characterHeightPx, bool bold) {
   return font;
 }
 
+// True when text is drawn at its design size only: a ratio of 1.
+bool isUnscaled(qreal devicePixelRatio) { return std::abs(devicePixelRatio - 1.0) < 1e-6; }
+
 // The family window::chooseFamily picks of families from what the font
 // database has, or the system's general font family when it picks none.
 QString chosenFamily(std::span<const char* const> families, bool scaled) {
@@ -93,8 +96,6 @@ QString firstInstalledFamily(const QStringList& families, bool scalableOnly) {
   for (const std::string& name : names) list.push_back(name.c_str());
   return chosenFamily(list, scalableOnly);
 }
-
-bool isUnscaled(qreal devicePixelRatio) { return std::abs(devicePixelRatio - 1.0) < 1e-6; }
 
 QFont sansSerifFont(bool bold, qreal devicePixelRatio) {
   loadDesignFonts();

@@ -31,7 +31,4 @@ QFont timesFont(int characterHeightPx, bool bold = false, qreal devicePixelRatio
 // when it has none.
 QString firstInstalledFamily(const QStringList& families, bool scalableOnly);
 
-// True when text is drawn at its design size only: a ratio of 1.
-bool isUnscaled(qreal devicePixelRatio);
-
 }  // namespace ui

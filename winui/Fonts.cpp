@@ -26,8 +26,7 @@ std::wstring systemMessageFamily() {
   return metrics.lfMessageFont.lfFaceName;
 }
 
-}  // namespace
-
+// What the system has of family, for Cyrillic text.
 window::FaceKind installedFace(std::string_view family) {
   const std::wstring name = platform::toWide(family);
   LOGFONTW wanted{};
@@ -40,6 +39,8 @@ window::FaceKind installedFace(std::string_view family) {
   ReleaseDC(nullptr, screen);
   return kind;
 }
+
+}  // namespace
 
 Font makeFont(std::span<const char* const> families, int characterHeight, UINT dpi, FontStyle style) {
   std::wstring family = platform::toWide(window::chooseFamily(families, dpi != 96, installedFace));
@@ -56,16 +57,6 @@ Font makeFont(std::span<const char* const> families, int characterHeight, UINT d
   const std::size_t length = std::min<std::size_t>(family.size(), LF_FACESIZE - 1);
   std::copy_n(family.begin(), length, font.lfFaceName);
   return Font(CreateFontIndirectW(&font));
-}
-
-std::wstring faceName(HFONT font) {
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(screen, font);
-  wchar_t name[LF_FACESIZE] = {};
-  GetTextFaceW(screen, LF_FACESIZE, name);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
-  return name;
 }
 
 }  // namespace winui

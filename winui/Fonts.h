@@ -16,9 +16,6 @@
 
 namespace winui {
 
-// What the system has of family, for Cyrillic text.
-window::FaceKind installedFace(std::string_view family);
-
 // An owned GDI font.
 struct FontDeleter {
   void operator()(HFONT font) const { DeleteObject(font); }
@@ -34,9 +31,6 @@ struct FontStyle {
 // scaled when dpi is not 96), characterHeight pixels high at 96 dots per
 // inch. Without any of them, the system's message font's family.
 Font makeFont(std::span<const char* const> families, int characterHeight, UINT dpi, FontStyle style = {});
-
-// The face name a font was made with.
-std::wstring faceName(HFONT font);
 
 // v at 96 dots per inch scaled to dpi, and back (rounded to the nearest).
 inline int scaled(int v, UINT dpi) { return MulDiv(v, static_cast<int>(dpi), 96); }
