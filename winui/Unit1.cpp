@@ -153,10 +153,10 @@ void TForm1::createControls() {
     }
   }
   // Screen readers name a field after the label right in front of it: the
-  // file list's label goes right before the list, past the count.
+  // file list's label goes right before the list, past the count. (The text
+  // fields go right behind theirs as the presenter shows them.)
   SetWindowPos(control(ControlId::FLBox), control(ControlId::Lab_File), 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  showTextFields(false);
 }
 
 // --- Window procedures ------------------------------------------------------
