@@ -63,6 +63,19 @@ HWND child(const wchar_t* className, const std::wstring& text, DWORD style, HWND
   return made;
 }
 
+// The usage text: the lines joined by CR LF, the opening empty ones too
+// (they lie under the panel).
+std::wstring helpText() {
+  std::wstring text;
+  bool first = true;
+  for (const std::string& line : help::helpLines()) {
+    if (!first) text += L"\r\n";
+    first = false;
+    text += platform::toWide(line);
+  }
+  return text;
+}
+
 void place(HWND control, int x, int y, int width, int height) {
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -83,7 +96,7 @@ TForm2::TForm2(const std::string& title) : title_(title) {
   createControls();
   applyDpi();
   // The text goes in once the field has its size and font, from its top.
-  winui::setWindowText(Memo1, helpText_);
+  winui::setWindowText(Memo1, helpText());
   SendMessageW(Memo1, EM_SETSEL, 0, 0);
   SendMessageW(Memo1, WM_VSCROLL, SB_TOP, 0);
 }
@@ -95,16 +108,7 @@ TForm2::~TForm2() {
 }
 
 void TForm2::createControls() {
-  // The usage text, all of the client area: the lines joined by CR LF, the
-  // opening empty ones too (they lie under the panel).
-  std::wstring text;
-  bool first = true;
-  for (const std::string& line : help::helpLines()) {
-    if (!first) text += L"\r\n";
-    first = false;
-    text += platform::toWide(line);
-  }
-  helpText_ = text;
+  // The usage text, all of the client area (its text goes in later).
   Memo1 = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | ES_MULTILINE |
                               ES_READONLY | ES_AUTOVSCROLL,
