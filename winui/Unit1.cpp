@@ -806,10 +806,7 @@ bool TForm1::askQuestion(const std::string& title, const std::string& text) {
                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1) == IDYES;
 }
 
-void TForm1::showError(const std::string& title, const std::string& text) {
-  winui::seams().messageBox(nullptr, platform::toWide(text), platform::toWide(title),
-                            MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
+void TForm1::showError(const std::string& title, const std::string& text) { winui::showErrorText(title, text); }
 
 window::Point TForm1::windowPosition() const {
   if (IsIconic(window_)) {
