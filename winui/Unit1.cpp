@@ -69,6 +69,11 @@ void registerClass() {
   if (!registered) throw std::runtime_error("The main window's class could not be registered");
 }
 
+// A client area's size in design pixels (96 dots per inch).
+window::Size designSize(const RECT& client, UINT dpi) {
+  return window::Size{unscaled(client.right, dpi), unscaled(client.bottom, dpi)};
+}
+
 constexpr DWORD kStyle = winui::kMainWindowStyle;
 constexpr DWORD kExStyle = winui::kMainWindowExStyle;
 
@@ -234,8 +239,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
-      if (header->code == NM_CUSTOMDRAW && idOf(header->hwndFrom) != ControlId{-1} &&
-          window::controlDesign(idOf(header->hwndFrom)).kind == ControlKind::CheckBox)
+      if (header->code != NM_CUSTOMDRAW) break;
+      const ControlId from = idOf(header->hwndFrom);
+      if (from != ControlId{-1} && window::controlDesign(from).kind == ControlKind::CheckBox)
         return drawCheckBox(*reinterpret_cast<NMCUSTOMDRAW*>(lParam));
       break;
     }
@@ -454,8 +460,7 @@ void TForm1::placeControls() {
   HDC dc = GetDC(window_);
   HGDIOBJ old = SelectObject(dc, font_.get());
   const window::MainLayout layout =
-      window::mainLayout(window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)},
-                         [this, dc](ControlId id) { return labelSize(id, dc); });
+      window::mainLayout(designSize(client, dpi_), [this, dc](ControlId id) { return labelSize(id, dc); });
   for (const window::ControlDesign& c : window::mainControls()) {
     const window::Rect& r = layout[static_cast<std::size_t>(c.id)];
     const int x = scaled(r.x, dpi_);
@@ -483,7 +488,7 @@ int TForm1::checkBoxWidth(HWND box, HDC dc) const {
 void TForm1::rememberRestoredSize() {
   RECT client;
   GetClientRect(window_, &client);
-  restoredClient_ = window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)};
+  restoredClient_ = designSize(client, dpi_);
 }
 
 void TForm1::applyColours() {
@@ -828,7 +833,7 @@ window::Size TForm1::clientSize() const {
   if (IsIconic(window_) || IsZoomed(window_)) return restoredClient_;
   RECT client;
   GetClientRect(window_, &client);
-  return window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)};
+  return designSize(client, dpi_);
 }
 
 bool TForm1::isWindowMaximized() const {
