@@ -59,4 +59,13 @@ Font makeFont(std::span<const char* const> families, int characterHeight, UINT d
   return Font(CreateFontIndirectW(&font));
 }
 
+window::Size labelSize(HDC dc, const std::wstring& caption, UINT dpi) {
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const auto up = [dpi](int pixels) { return (pixels * 96 + static_cast<int>(dpi) - 1) / static_cast<int>(dpi); };
+  return window::Size{up(extent.cx), up(metrics.tmHeight)};
+}
+
 }  // namespace winui

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "window/FontFamily.h"
+#include "window/Geometry.h"
 
 namespace winui {
 
@@ -35,5 +36,10 @@ Font makeFont(std::span<const char* const> families, int characterHeight, UINT d
 // v at 96 dots per inch scaled to dpi, and back (rounded to the nearest).
 inline int scaled(int v, UINT dpi) { return MulDiv(v, static_cast<int>(dpi), 96); }
 inline int unscaled(int v, UINT dpi) { return MulDiv(v, 96, static_cast<int>(dpi)); }
+
+// A label's size for its caption in the font selected into dc, at 96 dots
+// per inch for a screen of dpi: rounded up, so that scaled back the label is
+// never narrower than its caption.
+window::Size labelSize(HDC dc, const std::wstring& caption, UINT dpi);
 
 }  // namespace winui

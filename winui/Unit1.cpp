@@ -434,19 +434,6 @@ void TForm1::applyDpi() {
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
-window::Size TForm1::labelSize(ControlId label, HDC dc) const {
-  const std::wstring caption = winui::windowText(control(label));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  // Rounded up: scaled back, the label is never narrower than its caption.
-  const auto up = [this](int pixels) {
-    return (pixels * 96 + static_cast<int>(dpi_) - 1) / static_cast<int>(dpi_);
-  };
-  return window::Size{up(extent.cx), up(metrics.tmHeight)};
-}
-
 void TForm1::placeControls() {
   if (!controls_.back()) return;  // still being made
   RECT client;
@@ -459,8 +446,9 @@ void TForm1::placeControls() {
   // the controls draw them.
   HDC dc = GetDC(window_);
   HGDIOBJ old = SelectObject(dc, font_.get());
-  const window::MainLayout layout =
-      window::mainLayout(designSize(client, dpi_), [this, dc](ControlId id) { return labelSize(id, dc); });
+  const window::MainLayout layout = window::mainLayout(designSize(client, dpi_), [this, dc](ControlId id) {
+    return winui::labelSize(dc, winui::windowText(control(id)), dpi_);
+  });
   for (const window::ControlDesign& c : window::mainControls()) {
     const window::Rect& r = layout[static_cast<std::size_t>(c.id)];
     const int x = scaled(r.x, dpi_);
