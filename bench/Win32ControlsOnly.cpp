@@ -92,15 +92,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   HDC dc = GetDC(window);
   HGDIOBJ old = SelectObject(dc, font.get());
   const window::MainLayout layout = window::mainLayout(window::kDesignedClient, [&](window::ControlId id) {
-    const std::wstring caption = platform::toWide(window::controlDesign(id).caption);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const auto up = [dpi](int pixels) {
-      return (pixels * 96 + static_cast<int>(dpi) - 1) / static_cast<int>(dpi);
-    };
-    return window::Size{up(extent.cx), up(metrics.tmHeight)};
+    return winui::labelSize(dc, platform::toWide(window::controlDesign(id).caption), dpi);
   });
   SelectObject(dc, old);
   ReleaseDC(window, dc);

@@ -102,4 +102,16 @@ std::optional<std::string> utf8ToCp1251(std::string_view text) {
   return out;
 }
 
+std::optional<std::string> utf16ToCp1251(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char16_t unit : text) {
+    const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+    const int mapped = surrogate ? -1 : unicodeToCp1251(unit);
+    if (mapped < 0) return std::nullopt;
+    out.push_back(static_cast<char>(mapped));
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -28,5 +28,9 @@ std::string cp1251ToUtf8(std::string_view text);
 // Exact: nothing when the text is not UTF-8 or holds a character the code
 // page cannot hold (nothing is ever put in its place).
 std::optional<std::string> utf8ToCp1251(std::string_view text);
+// The same for UTF-16 text, one byte per unit: nothing when a unit is a
+// surrogate (half of a character beyond the code page's reach) or a
+// character the code page lacks.
+std::optional<std::string> utf16ToCp1251(std::u16string_view text);
 
 }  // namespace platform

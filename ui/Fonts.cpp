@@ -1,13 +1,17 @@
 #include "ui/Fonts.h"
 
+#include "window/FontFamily.h"
 #include "window/Fonts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 
-#include <array>
 #include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -26,26 +30,6 @@ constexpr StandIn kWineStandIns[] = {
     {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}},
 };
 
-template <std::size_t N>
-QStringList families(const std::array<const char*, N>& names) {
-  QStringList list;
-  for (const char* name : names) list << QString::fromLatin1(name);
-  return list;
-}
-
-const QStringList& sansFamilies() {
-  static const QStringList list = families(window::kSansFamilies);
-  return list;
-}
-const QStringList& tahomaFamilies() {
-  static const QStringList list = families(window::kTahomaFamilies);
-  return list;
-}
-const QStringList& timesFamilies() {
-  static const QStringList list = families(window::kTimesFamilies);
-  return list;
-}
-
 bool hasFamily(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
 // A character height of n pixels (cell height less internal leading) is a
@@ -58,9 +42,26 @@ QFont fontOfFamily(const QString& family, int characterHeightPx, bool bold) {
   return font;
 }
 
-QFont designFont(const QStringList& families, int characterHeightPx, bool bold, qreal devicePixelRatio) {
+// True when text is drawn at its design size only: a ratio of 1.
+bool isUnscaled(qreal devicePixelRatio) { return std::abs(devicePixelRatio - 1.0) < 1e-6; }
+
+// The family window::chooseFamily picks of families from what the font
+// database has, or the system's general font family when it picks none.
+QString chosenFamily(std::span<const char* const> families, bool scaled) {
+  const QStringList installed = QFontDatabase::families();
+  const std::string chosen = window::chooseFamily(families, scaled, [&installed](std::string_view name) {
+    const QString family = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (!installed.contains(family, Qt::CaseInsensitive)) return window::FaceKind::Missing;
+    return QFontDatabase::isScalable(family) ? window::FaceKind::Scalable : window::FaceKind::Bitmap;
+  });
+  if (chosen.empty()) return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
+}
+
+QFont designFont(std::span<const char* const> families, int characterHeightPx, bool bold,
+                 qreal devicePixelRatio) {
   loadDesignFonts();
-  return fontOfFamily(firstInstalledFamily(families, !isUnscaled(devicePixelRatio)), characterHeightPx, bold);
+  return fontOfFamily(chosenFamily(families, !isUnscaled(devicePixelRatio)), characterHeightPx, bold);
 }
 
 // True when family is installed with a bold face of its own.
@@ -89,33 +90,29 @@ void loadDesignFonts() {
 }
 
 QString firstInstalledFamily(const QStringList& families, bool scalableOnly) {
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& family : families) {
-    if (!installed.contains(family, Qt::CaseInsensitive)) continue;
-    if (scalableOnly && !QFontDatabase::isScalable(family)) continue;
-    return family;
-  }
-  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  std::vector<std::string> names;
+  for (const QString& family : families) names.push_back(family.toStdString());
+  std::vector<const char*> list;
+  for (const std::string& name : names) list.push_back(name.c_str());
+  return chosenFamily(list, scalableOnly);
 }
-
-bool isUnscaled(qreal devicePixelRatio) { return std::abs(devicePixelRatio - 1.0) < 1e-6; }
 
 QFont sansSerifFont(bool bold, qreal devicePixelRatio) {
   loadDesignFonts();
   // Wine's "MS Sans Serif" has no bold face and Qt does not embolden it, so
   // bold text takes Tahoma Bold, the closest bold design at hand.
-  const QString sans = firstInstalledFamily(sansFamilies(), !isUnscaled(devicePixelRatio));
+  const QString sans = chosenFamily(window::kSansFamilies, !isUnscaled(devicePixelRatio));
   if (bold && !hasBoldFace(sans))
-    return designFont(tahomaFamilies(), window::kSansHeight, true, devicePixelRatio);
+    return designFont(window::kTahomaFamilies, window::kSansHeight, true, devicePixelRatio);
   return fontOfFamily(sans, window::kSansHeight, bold);
 }
 
 QFont tahomaFont(int characterHeightPx, qreal devicePixelRatio) {
-  return designFont(tahomaFamilies(), characterHeightPx, false, devicePixelRatio);
+  return designFont(window::kTahomaFamilies, characterHeightPx, false, devicePixelRatio);
 }
 
 QFont timesFont(int characterHeightPx, bool bold, qreal devicePixelRatio) {
-  return designFont(timesFamilies(), characterHeightPx, bold, devicePixelRatio);
+  return designFont(window::kTimesFamilies, characterHeightPx, bold, devicePixelRatio);
 }
 
 }  // namespace ui

@@ -27,10 +27,8 @@ QFont tahomaFont(int characterHeightPx, qreal devicePixelRatio = 1.0);
 QFont timesFont(int characterHeightPx, bool bold = false, qreal devicePixelRatio = 1.0);
 
 // The first of families the font database has (a scalable one when
-// scalableOnly), or the system's general font family when it has none.
+// scalableOnly: window::chooseFamily), or the system's general font family
+// when it has none.
 QString firstInstalledFamily(const QStringList& families, bool scalableOnly);
-
-// True when text is drawn at its design size only: a ratio of 1.
-bool isUnscaled(qreal devicePixelRatio);
 
 }  // namespace ui

@@ -1,12 +1,10 @@
 #include "ui/GroupBox.h"
 
+#include "window/MainDesign.h"
+
 #include <QPainter>
 
 namespace ui {
-
-namespace {
-constexpr int kCaptionLeft = 8;
-}
 
 GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
@@ -29,7 +27,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
   // The caption, on the window's background.
   const QString caption = title();
   if (caption.isEmpty()) return;
-  const QRect captionRect(kCaptionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
+  const QRect captionRect(window::kGroupCaptionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
   painter.fillRect(captionRect, palette().color(backgroundRole()));
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);

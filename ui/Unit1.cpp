@@ -187,12 +187,12 @@ void TForm1::createControls() {
     }
   });
 
-  // Names for screen readers, and the labels pointing at their fields.
+  // Names for screen readers. The labels point at their fields once the
+  // presenter shows the one-line ones (showTextFields).
   for (const window::ControlDesign& c : window::mainControls()) {
     const std::string name = window::accessibleName(c.id);
     if (!name.empty()) control(c.id)->setAccessibleName(fromUtf8(name));
   }
-  showTextFields(false);
 
   // Keyboard focus order.
   const auto& order = window::mainTabOrder();

@@ -14,16 +14,16 @@ namespace ui {
 // Windows-1251 bytes -> widget text.
 QString fromCp1251(std::string_view text);
 // Widget text -> Windows-1251 bytes, exactly; nothing when the text holds a
-// character the code page lacks (no stand-in is ever put in its place).
+// character the code page lacks (platform::utf16ToCp1251: no stand-in is
+// ever put in its place).
 std::optional<std::string> toCp1251(const QString& text);
 
 // True when an edit field may take in every character of text
 // (window::fieldTakes).
 bool fitsCp1251(QStringView text);
 
-// The text of an edit field as Windows-1251 bytes. The fields take in nothing
-// else, so this always succeeds; should a text ever hold another character,
-// it throws std::runtime_error rather than change it.
+// The text of an edit field as Windows-1251 bytes (window::fieldBytes: it
+// throws std::runtime_error for a character the code page lacks).
 std::string fieldText(const QString& text);
 
 // File-system bytes -> text to show (UTF-8 where valid; a stray byte shows as

@@ -5,6 +5,9 @@
 #include "settings/SettingsValues.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace window {
 
@@ -15,6 +18,11 @@ bool fieldTakes(std::u16string_view text) {
     const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
     return !surrogate && fieldTakes(static_cast<char32_t>(unit));
   });
+}
+
+std::string fieldBytes(std::u16string_view text) {
+  if (std::optional<std::string> bytes = platform::utf16ToCp1251(text)) return *std::move(bytes);
+  throw std::runtime_error("The text holds a character that Windows-1251 cannot hold");
 }
 
 void InsertionLimit::remember(std::u16string_view text, std::size_t selectionLength) {

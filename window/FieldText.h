@@ -19,6 +19,11 @@ bool fieldTakes(char32_t c);
 // character beyond the code page's reach.
 bool fieldTakes(std::u16string_view text);
 
+// A field's UTF-16 text as Windows-1251 bytes. The fields take in nothing
+// else, so this always succeeds; should a text ever hold another character,
+// it throws std::runtime_error rather than put a stand-in in its place.
+std::string fieldBytes(std::u16string_view text);
+
 // The mask field takes at most limit typed or pasted characters: an
 // insertion is cut so that the text then holds no more than that, and what
 // the insertion did not replace is never cut, so a longer text set by the

@@ -93,6 +93,9 @@ inline constexpr Size kFrame{8, 27};
 inline constexpr Size kMinOuter{600, 280};
 inline constexpr Size kMinClient{kMinOuter.width - kFrame.width, kMinOuter.height - kFrame.height};
 
+// Where a group box's caption starts, from the group's left edge.
+inline constexpr int kGroupCaptionLeft = 8;
+
 // The mask field takes at most this many typed or pasted characters.
 inline constexpr int kMaskMaxTyped = 8;
 

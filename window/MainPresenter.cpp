@@ -24,7 +24,6 @@ platform::FolderContents platformReader(const std::string& folder, std::string_v
   return platform::FolderContents{platform::listFiles(folder, maskUtf8, watch), {}};
 }
 
-// The process's current folder, or the root when it cannot be had.
 // The process's current folder, the root when the system cannot give it.
 std::string startFolder() {
   try {

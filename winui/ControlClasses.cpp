@@ -41,4 +41,13 @@ ControlClass controlClass(ControlKind kind) {
   return {L"STATIC", kChild, 0};
 }
 
+void setProgramIcons(WNDCLASSEXW& windowClass) {
+  const auto icon = [&windowClass](int width, int height) {
+    return static_cast<HICON>(
+        LoadImageW(windowClass.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, width, height, 0));
+  };
+  windowClass.hIcon = icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+  windowClass.hIconSm = icon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+}
+
 }  // namespace winui

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window and its controls are made of: Windows' class and
-// styles for each kind of control in the design, and the window's own styles.
+// styles for each kind of control in the design, and the window's own styles;
+// and the program's icon, which both windows' classes carry.
 
 #include <windows.h>
 
@@ -18,5 +19,9 @@ struct ControlClass {
 };
 
 ControlClass controlClass(window::ControlKind kind);
+
+// Gives windowClass the program's icon (resource 1 of windowClass.hInstance),
+// large and small in the system's sizes.
+void setProgramIcons(WNDCLASSEXW& windowClass);
 
 }  // namespace winui

@@ -14,9 +14,9 @@
 
 namespace winui {
 
-// Shows the error box (UTF-8 text) over every window of the program
-// (task-modal, no owner).
-void showErrorText(const std::string& text);
+// Shows an error box titled title with text (both UTF-8) over every window
+// of the program (task-modal, no owner).
+void showErrorText(const std::string& title, const std::string& text);
 // Shows error as the error display shows it.
 void showError(std::exception_ptr error);
 

@@ -6,14 +6,11 @@
 #include <commctrl.h>
 
 #include <string_view>
+#include <utility>
 
 namespace winui {
 
 namespace {
-
-std::u16string_view units(const std::wstring& text) {
-  return std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size());
-}
 
 bool takes(const std::wstring& text) { return window::fieldTakes(units(text)); }
 
@@ -163,14 +160,16 @@ LRESULT FieldEdit::edit(UINT message, WPARAM wParam, LPARAM lParam, bool undo) {
   return result;
 }
 
-void FieldEdit::before() {
-  before_ = text();
+void FieldEdit::before() { before(text()); }
+
+void FieldEdit::before(std::wstring read) {
+  before_ = std::move(read);
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&beforeStart_), reinterpret_cast<LPARAM>(&beforeEnd_));
   if (limit_) limit_->remember(units(before_), beforeEnd_ - beforeStart_);
 }
 
 void FieldEdit::afterEdit() {
-  const std::wstring now = text();
+  std::wstring now = text();
   if (now == before_) return;
   ++depth_;
   if (!takes(now)) {
@@ -194,11 +193,12 @@ void FieldEdit::afterEdit() {
       SendMessageW(edit_, EM_SETSEL, from, end);
       SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
       programSets_ = false;
+      now = text();  // what the cut left
     }
   }
   --depth_;
-  const bool changedNow = text() != before_;
-  before();
+  const bool changedNow = now != before_;
+  before(std::move(now));
   if (changedNow && onUserEdit) onUserEdit();
 }
 

@@ -26,8 +26,7 @@ std::wstring systemMessageFamily() {
   return metrics.lfMessageFont.lfFaceName;
 }
 
-}  // namespace
-
+// What the system has of family, for Cyrillic text.
 window::FaceKind installedFace(std::string_view family) {
   const std::wstring name = platform::toWide(family);
   LOGFONTW wanted{};
@@ -40,6 +39,8 @@ window::FaceKind installedFace(std::string_view family) {
   ReleaseDC(nullptr, screen);
   return kind;
 }
+
+}  // namespace
 
 Font makeFont(std::span<const char* const> families, int characterHeight, UINT dpi, FontStyle style) {
   std::wstring family = platform::toWide(window::chooseFamily(families, dpi != 96, installedFace));
@@ -58,14 +59,13 @@ Font makeFont(std::span<const char* const> families, int characterHeight, UINT d
   return Font(CreateFontIndirectW(&font));
 }
 
-std::wstring faceName(HFONT font) {
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(screen, font);
-  wchar_t name[LF_FACESIZE] = {};
-  GetTextFaceW(screen, LF_FACESIZE, name);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
-  return name;
+window::Size labelSize(HDC dc, const std::wstring& caption, UINT dpi) {
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const auto up = [dpi](int pixels) { return (pixels * 96 + static_cast<int>(dpi) - 1) / static_cast<int>(dpi); };
+  return window::Size{up(extent.cx), up(metrics.tmHeight)};
 }
 
 }  // namespace winui

@@ -13,11 +13,9 @@
 #include <string_view>
 
 #include "window/FontFamily.h"
+#include "window/Geometry.h"
 
 namespace winui {
-
-// What the system has of family, for Cyrillic text.
-window::FaceKind installedFace(std::string_view family);
 
 // An owned GDI font.
 struct FontDeleter {
@@ -35,11 +33,13 @@ struct FontStyle {
 // inch. Without any of them, the system's message font's family.
 Font makeFont(std::span<const char* const> families, int characterHeight, UINT dpi, FontStyle style = {});
 
-// The face name a font was made with.
-std::wstring faceName(HFONT font);
-
 // v at 96 dots per inch scaled to dpi, and back (rounded to the nearest).
 inline int scaled(int v, UINT dpi) { return MulDiv(v, static_cast<int>(dpi), 96); }
 inline int unscaled(int v, UINT dpi) { return MulDiv(v, 96, static_cast<int>(dpi)); }
+
+// A label's size for its caption in the font selected into dc, at 96 dots
+// per inch for a screen of dpi: rounded up, so that scaled back the label is
+// never narrower than its caption.
+window::Size labelSize(HDC dc, const std::wstring& caption, UINT dpi);
 
 }  // namespace winui

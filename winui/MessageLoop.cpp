@@ -7,6 +7,10 @@ UINT previewKeyMessage() {
   return message;
 }
 
+namespace {
+
+// Offers a queued message to the top-level window of its window (keys only):
+// true when it was taken there and must not be dispatched.
 bool previewKey(const MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN:
@@ -19,8 +23,6 @@ bool previewKey(const MSG& message) {
   if (!top) return false;
   return SendMessageW(top, previewKeyMessage(), 0, reinterpret_cast<LPARAM>(&message)) != 0;
 }
-
-namespace {
 
 void dispatch(const MSG& message) {
   if (previewKey(message)) return;

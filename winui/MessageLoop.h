@@ -13,10 +13,6 @@ namespace winui {
 // const MSG*; it returns TRUE when it took the key.
 UINT previewKeyMessage();
 
-// Offers a queued message to the top-level window of its window (keys only):
-// true when it was taken there and must not be dispatched.
-bool previewKey(const MSG& message);
-
 // Runs the loop until WM_QUIT; its exit code.
 int runMessageLoop();
 

@@ -15,8 +15,7 @@ void comOnThisThread() {
   static_cast<void>(taken);
 }
 
-}  // namespace
-
+// The real calls.
 SystemSeams systemCalls() {
   SystemSeams calls;
   calls.messageBox = [](HWND owner, const std::wstring& text, const std::wstring& caption, UINT flags) {
@@ -29,6 +28,8 @@ SystemSeams systemCalls() {
   calls.beep = [] { MessageBeep(MB_OK); };
   return calls;
 }
+
+}  // namespace
 
 SystemSeams& seams() {
   static SystemSeams inUse = systemCalls();

@@ -23,7 +23,5 @@ struct SystemSeams {
 
 // The seams in use; the real calls unless a test put others in place.
 SystemSeams& seams();
-// The real calls, for putting them back.
-SystemSeams systemCalls();
 
 }  // namespace winui

@@ -13,6 +13,8 @@
 #include "winui/SystemSeams.h"
 #include "winui/Unit2.h"
 #include "winui/WaitPointer.h"
+#include "winui/WinColours.h"
+#include "winui/WinKeys.h"
 #include "winui/WinText.h"
 
 #include <commctrl.h>
@@ -25,6 +27,8 @@
 
 using window::ControlId;
 using window::ControlKind;
+using winui::colorRef;
+using winui::colourOf;
 using winui::scaled;
 using winui::unscaled;
 
@@ -36,31 +40,9 @@ constexpr int kFirstControlId = 100;  // control ids: kFirstControlId + ControlI
 constexpr int kDropDownEntries = 8;
 // The gap between a check box's box and its caption.
 constexpr int kCheckGap = 3;
-// Where a group box's caption starts.
-constexpr int kGroupCaptionLeft = 8;
 // Where a folder row's icon starts past its indentation, and its text past the icon.
 constexpr int kFolderIconLeft = 2;
 constexpr int kFolderTextGap = 4;
-
-COLORREF colorRef(const window::Colour& c) {
-  return RGB(static_cast<BYTE>(c.red), static_cast<BYTE>(c.green), static_cast<BYTE>(c.blue));
-}
-window::Colour colourOf(COLORREF c) { return window::Colour{GetRValue(c), GetGValue(c), GetBValue(c)}; }
-
-bool systemHighContrast() {
-  HIGHCONTRASTW contrast{};
-  contrast.cbSize = sizeof contrast;
-  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, contrast.cbSize, &contrast, 0) &&
-         (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
-window::Modifiers heldModifiers() {
-  const auto down = [](int key) { return GetKeyState(key) < 0; };
-  return window::Modifiers{.shift = down(VK_SHIFT),
-                           .control = down(VK_CONTROL),
-                           .alt = down(VK_MENU),
-                           .meta = down(VK_LWIN) || down(VK_RWIN)};
-}
 
 // A folder icon of the shell's, small; from shell32's own icons where the
 // shell has no stock icons to give.
@@ -80,14 +62,16 @@ void registerClass() {
     c.lpfnWndProc = TForm1::windowProc;
     c.hInstance = GetModuleHandleW(nullptr);
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.hIcon = static_cast<HICON>(LoadImageW(c.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                            GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    c.hIconSm = static_cast<HICON>(LoadImageW(c.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    winui::setProgramIcons(c);
     c.lpszClassName = kClassName;
     return RegisterClassExW(&c) != 0;
   }();
   if (!registered) throw std::runtime_error("The main window's class could not be registered");
+}
+
+// A client area's size in design pixels (96 dots per inch).
+window::Size designSize(const RECT& client, UINT dpi) {
+  return window::Size{unscaled(client.right, dpi), unscaled(client.bottom, dpi)};
 }
 
 constexpr DWORD kStyle = winui::kMainWindowStyle;
@@ -174,10 +158,10 @@ void TForm1::createControls() {
     }
   }
   // Screen readers name a field after the label right in front of it: the
-  // file list's label goes right before the list, past the count.
+  // file list's label goes right before the list, past the count. (The text
+  // fields go right behind theirs as the presenter shows them.)
   SetWindowPos(control(ControlId::FLBox), control(ControlId::Lab_File), 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  showTextFields(false);
 }
 
 // --- Window procedures ------------------------------------------------------
@@ -255,8 +239,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
-      if (header->code == NM_CUSTOMDRAW && idOf(header->hwndFrom) != ControlId{-1} &&
-          window::controlDesign(idOf(header->hwndFrom)).kind == ControlKind::CheckBox)
+      if (header->code != NM_CUSTOMDRAW) break;
+      const ControlId from = idOf(header->hwndFrom);
+      if (from != ControlId{-1} && window::controlDesign(from).kind == ControlKind::CheckBox)
         return drawCheckBox(*reinterpret_cast<NMCUSTOMDRAW*>(lParam));
       break;
     }
@@ -296,7 +281,6 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       applyDpi();
       SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-      placeControls();
       return 0;
     }
     case WM_SETTINGCHANGE:
@@ -368,7 +352,7 @@ LRESULT TForm1::handleCommand(HWND from, int code) {
 
 bool TForm1::previewKey(const MSG& message) {
   if (!presenter_ || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)) return false;
-  const window::Modifiers modifiers = heldModifiers();
+  const window::Modifiers modifiers = winui::heldModifiers();
   const ControlId at = idOf(message.hwnd);
   switch (message.wParam) {
     case VK_TAB:
@@ -450,19 +434,6 @@ void TForm1::applyDpi() {
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
-window::Size TForm1::labelSize(ControlId label, HDC dc) const {
-  const std::wstring caption = winui::windowText(control(label));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  // Rounded up: scaled back, the label is never narrower than its caption.
-  const auto up = [this](int pixels) {
-    return (pixels * 96 + static_cast<int>(dpi_) - 1) / static_cast<int>(dpi_);
-  };
-  return window::Size{up(extent.cx), up(metrics.tmHeight)};
-}
-
 void TForm1::placeControls() {
   if (!controls_.back()) return;  // still being made
   RECT client;
@@ -475,9 +446,9 @@ void TForm1::placeControls() {
   // the controls draw them.
   HDC dc = GetDC(window_);
   HGDIOBJ old = SelectObject(dc, font_.get());
-  const window::MainLayout layout =
-      window::mainLayout(window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)},
-                         [this, dc](ControlId id) { return labelSize(id, dc); });
+  const window::MainLayout layout = window::mainLayout(designSize(client, dpi_), [this, dc](ControlId id) {
+    return winui::labelSize(dc, winui::windowText(control(id)), dpi_);
+  });
   for (const window::ControlDesign& c : window::mainControls()) {
     const window::Rect& r = layout[static_cast<std::size_t>(c.id)];
     const int x = scaled(r.x, dpi_);
@@ -505,11 +476,11 @@ int TForm1::checkBoxWidth(HWND box, HDC dc) const {
 void TForm1::rememberRestoredSize() {
   RECT client;
   GetClientRect(window_, &client);
-  restoredClient_ = window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)};
+  restoredClient_ = designSize(client, dpi_);
 }
 
 void TForm1::applyColours() {
-  highContrast_ = systemHighContrast();
+  highContrast_ = winui::systemHighContrast();
   const COLORREF themed = GetSysColor(COLOR_BTNFACE);
   face_ = themed;
   if (!highContrast_) {
@@ -571,7 +542,8 @@ void TForm1::paintGroup(HWND group) {
   const std::wstring caption = winui::windowText(group);
   SIZE extent{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  RECT text{scaled(kGroupCaptionLeft, dpi_), 0, scaled(kGroupCaptionLeft, dpi_) + extent.cx, metrics.tmHeight};
+  const int captionLeft = scaled(window::kGroupCaptionLeft, dpi_);
+  RECT text{captionLeft, 0, captionLeft + extent.cx, metrics.tmHeight};
   FillRect(dc, &text, faceBrush_);
   SetBkMode(dc, TRANSPARENT);
   COLORREF colour = highContrast_ ? GetSysColor(COLOR_WINDOWTEXT) : colorRef(window::kNavy);
@@ -752,12 +724,9 @@ void TForm1::setCountText(const std::string& text) {
 
 std::string TForm1::fieldText(ControlId id) const {
   const winui::FieldEdit* f = field(id);
-  std::optional<std::string> bytes = winui::cp1251FromWide(f->text());
-  // The fields take in nothing else; should a text ever hold another
-  // character, no stand-in is put in its place.
-  if (!bytes) throw std::runtime_error("The text holds a character that Windows-1251 cannot hold");
+  std::string bytes = window::fieldBytes(winui::units(f->text()));
   // A line break pasted or put in as a lone CR or LF ends a line as CR LF does.
-  return f->multiLine() ? window::crLfText(*bytes) : *std::move(bytes);
+  return f->multiLine() ? window::crLfText(bytes) : bytes;
 }
 
 void TForm1::setFieldText(ControlId id, const std::string& text) {
@@ -830,10 +799,7 @@ bool TForm1::askQuestion(const std::string& title, const std::string& text) {
                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1) == IDYES;
 }
 
-void TForm1::showError(const std::string& title, const std::string& text) {
-  winui::seams().messageBox(nullptr, platform::toWide(text), platform::toWide(title),
-                            MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
+void TForm1::showError(const std::string& title, const std::string& text) { winui::showErrorText(title, text); }
 
 window::Point TForm1::windowPosition() const {
   if (IsIconic(window_)) {
@@ -855,7 +821,7 @@ window::Size TForm1::clientSize() const {
   if (IsIconic(window_) || IsZoomed(window_)) return restoredClient_;
   RECT client;
   GetClientRect(window_, &client);
-  return window::Size{unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)};
+  return designSize(client, dpi_);
 }
 
 bool TForm1::isWindowMaximized() const {

@@ -114,8 +114,6 @@ private:
   // when the client size or the density differs from the ones they were
   // last placed for (a window is told its size again when first shown).
   void placeControls();
-  // A label's caption in the text font, measured on dc (which has that font).
-  window::Size labelSize(window::ControlId label, HDC dc) const;
   // What a check box needs for its box and caption, in pixels.
   int checkBoxWidth(HWND box, HDC dc) const;
   // The colours for the system's settings: the design's, or the system's

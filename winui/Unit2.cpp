@@ -1,14 +1,16 @@
 #include "winui/Unit2.h"
 
 #include "platform/WideText.h"
-#include "window/Colours.h"
 #include "window/Fonts.h"
 #include "window/HelpDesign.h"
 #include "window/Texts.h"
+#include "winui/ControlClasses.h"
 #include "winui/ErrorDisplay.h"
 #include "winui/MessageLoop.h"
 #include "winui/SystemSeams.h"
 #include "winui/WaitPointer.h"
+#include "winui/WinColours.h"
+#include "winui/WinKeys.h"
 #include "winui/WinText.h"
 
 #include <commctrl.h>
@@ -17,6 +19,7 @@
 #include <string_view>
 
 namespace help = window::help;
+using winui::colorRef;
 using winui::scaled;
 
 namespace {
@@ -30,17 +33,6 @@ constexpr int kPostId = 2;
 // The panel's frame, one line whatever the density; the labels lie inside it.
 constexpr int kFrame = 1;
 
-COLORREF colorRef(const window::Colour& c) {
-  return RGB(static_cast<BYTE>(c.red), static_cast<BYTE>(c.green), static_cast<BYTE>(c.blue));
-}
-
-bool systemHighContrast() {
-  HIGHCONTRASTW contrast{};
-  contrast.cbSize = sizeof contrast;
-  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, contrast.cbSize, &contrast, 0) &&
-         (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
 void registerClasses() {
   static const bool registered = [] {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -49,10 +41,7 @@ void registerClasses() {
     c.lpfnWndProc = TForm2::windowProc;
     c.hInstance = instance;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                            GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    c.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    winui::setProgramIcons(c);
     c.lpszClassName = kClassName;
     if (!RegisterClassExW(&c)) return false;
     WNDCLASSEXW panel{};
@@ -74,6 +63,19 @@ HWND child(const wchar_t* className, const std::wstring& text, DWORD style, HWND
   return made;
 }
 
+// The usage text: the lines joined by CR LF, the opening empty ones too
+// (they lie under the panel).
+std::wstring helpText() {
+  std::wstring text;
+  bool first = true;
+  for (const std::string& line : help::helpLines()) {
+    if (!first) text += L"\r\n";
+    first = false;
+    text += platform::toWide(line);
+  }
+  return text;
+}
+
 void place(HWND control, int x, int y, int width, int height) {
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -89,12 +91,12 @@ TForm2::TForm2(const std::string& title) : title_(title) {
   if (!window_) throw std::runtime_error("The help window could not be created");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   dpi_ = GetDpiForWindow(window_);
-  highContrast_ = systemHighContrast();
+  highContrast_ = winui::systemHighContrast();
   textBackground_ = CreateSolidBrush(colorRef(help::kTextBackground));
   createControls();
   applyDpi();
   // The text goes in once the field has its size and font, from its top.
-  winui::setWindowText(Memo1, helpText_);
+  winui::setWindowText(Memo1, helpText());
   SendMessageW(Memo1, EM_SETSEL, 0, 0);
   SendMessageW(Memo1, WM_VSCROLL, SB_TOP, 0);
 }
@@ -106,16 +108,7 @@ TForm2::~TForm2() {
 }
 
 void TForm2::createControls() {
-  // The usage text, all of the client area: the lines joined by CR LF, the
-  // opening empty ones too (they lie under the panel).
-  std::wstring text;
-  bool first = true;
-  for (const std::string& line : help::helpLines()) {
-    if (!first) text += L"\r\n";
-    first = false;
-    text += platform::toWide(line);
-  }
-  helpText_ = text;
+  // The usage text, all of the client area (its text goes in later).
   Memo1 = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | ES_MULTILINE |
                               ES_READONLY | ES_AUTOVSCROLL,
@@ -294,7 +287,7 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
     case WM_THEMECHANGED:
-      highContrast_ = systemHighContrast();
+      highContrast_ = winui::systemHighContrast();
       RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       break;
     case WM_ACTIVATE:
@@ -314,15 +307,8 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TForm2::previewKey(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
-  const auto down = [](int key) { return GetKeyState(key) < 0; };
-  const window::Modifiers modifiers{.shift = down(VK_SHIFT),
-                                    .control = down(VK_CONTROL),
-                                    .alt = down(VK_MENU),
-                                    .meta = down(VK_LWIN) || down(VK_RWIN)};
-  window::Key key = window::Key::Other;
-  if (message.wParam == VK_ESCAPE) key = window::Key::Escape;
-  if (message.wParam == VK_RETURN) key = window::Key::Enter;
-  if (message.wParam == VK_SPACE) key = window::Key::Space;
+  const window::Modifiers modifiers = winui::heldModifiers();
+  const window::Key key = winui::keyOf(message.wParam);
   if (help::hidesHelp(key)) {
     hide();
     return true;

@@ -65,7 +65,6 @@ private:
   void drawLink(const DRAWITEMSTRUCT& item);
 
   std::string title_;
-  std::wstring helpText_;
   HWND window_ = nullptr;
   HWND Memo1 = nullptr;
   HWND Pan_Info = nullptr;

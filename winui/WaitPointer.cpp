@@ -31,8 +31,6 @@ void showWaitPointer(bool on) {
     askWindowUnderPointer();
 }
 
-bool waitPointerShown() { return shown > 0; }
-
 bool setWaitPointerFor(UINT message) {
   if (message != WM_SETCURSOR || shown == 0) return false;
   SetCursor(LoadCursorW(nullptr, IDC_WAIT));

@@ -9,7 +9,6 @@
 namespace winui {
 
 void showWaitPointer(bool on);
-bool waitPointerShown();
 
 // A window procedure's answer to WM_SETCURSOR while the wait pointer shows:
 // true when it set the pointer.

@@ -12,18 +12,6 @@ std::wstring wideFromCp1251(std::string_view bytes) {
   return text;
 }
 
-std::optional<std::string> cp1251FromWide(std::wstring_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (const wchar_t unit : text) {
-    const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
-    const int byte = surrogate ? -1 : platform::unicodeToCp1251(static_cast<char32_t>(unit));
-    if (byte < 0) return std::nullopt;
-    bytes.push_back(static_cast<char>(byte));
-  }
-  return bytes;
-}
-
 std::wstring windowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

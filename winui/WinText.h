@@ -8,17 +8,19 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace winui {
 
-// Windows-1251 bytes as UTF-16, one unit per byte.
+// Windows-1251 bytes as UTF-16, one unit per byte; the way back is
+// window::fieldBytes (platform::utf16ToCp1251) on units().
 std::wstring wideFromCp1251(std::string_view bytes);
-// UTF-16 as Windows-1251 bytes, exactly; nothing when a unit is not a
-// character of the code page (a surrogate never is).
-std::optional<std::string> cp1251FromWide(std::wstring_view text);
+
+// A wide text's UTF-16 units (wchar_t is one UTF-16 unit on Windows).
+inline std::u16string_view units(std::wstring_view text) {
+  return std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size());
+}
 
 // A window's whole text, and setting it.
 std::wstring windowText(HWND window);
