@@ -6,7 +6,6 @@
 #include <commctrl.h>
 
 #include <string_view>
-#include <utility>
 
 namespace winui {
 
@@ -160,16 +159,14 @@ LRESULT FieldEdit::edit(UINT message, WPARAM wParam, LPARAM lParam, bool undo) {
   return result;
 }
 
-void FieldEdit::before() { before(text()); }
-
-void FieldEdit::before(std::wstring read) {
-  before_ = std::move(read);
+void FieldEdit::before() {
+  before_ = text();
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&beforeStart_), reinterpret_cast<LPARAM>(&beforeEnd_));
   if (limit_) limit_->remember(units(before_), beforeEnd_ - beforeStart_);
 }
 
 void FieldEdit::afterEdit() {
-  std::wstring now = text();
+  const std::wstring now = text();
   if (now == before_) return;
   ++depth_;
   if (!takes(now)) {
@@ -193,12 +190,11 @@ void FieldEdit::afterEdit() {
       SendMessageW(edit_, EM_SETSEL, from, end);
       SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
       programSets_ = false;
-      now = text();  // what the cut left
     }
   }
   --depth_;
-  const bool changedNow = now != before_;
-  before(std::move(now));
+  const bool changedNow = text() != before_;
+  before();
   if (changedNow && onUserEdit) onUserEdit();
 }
 

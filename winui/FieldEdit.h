@@ -53,10 +53,8 @@ private:
   LRESULT typed(UINT message, WPARAM wParam, LPARAM lParam);
   // The text the clipboard holds, as the field would take it in.
   std::optional<std::wstring> clipboardText() const;
-  // Remembers the text and selection an edit starts from; read: the field's
-  // text, when the caller has just read it.
+  // Remembers the text and selection an edit starts from.
   void before();
-  void before(std::wstring read);
   // After an edit: a text with a character the field cannot hold goes back
   // to the one before (with a beep); an insertion past the limit is cut.
   void afterEdit();
