@@ -60,6 +60,13 @@ WindowFixture::WindowFixture() : settingsPath(settingsDir.at("Parloven.ini")) {
   window = std::make_unique<TForm1>(settingsPath);
   window->show();
   pump();
+  // Wine activates a window it shows through its server, and on a busy
+  // machine the activation (which puts the focus back where it was) can come
+  // after the first pump: the tests start from an active window.
+  for (int waited = 0; GetActiveWindow() != window->handle() && waited < 2000; waited += 10) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    pump();
+  }
 }
 
 void pump() { winui::pumpMessages(); }
